@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <deque>
+
+namespace engine {
+
+class Button;
+class Node;
+class ScrollList;
+
+/// The pointer and the back key. Events queue up and take effect at the start of a frame. Points are on the canvas.
+class Input {
+public:
+    struct Event {
+        enum class Kind {
+            Down,
+            Move,
+            Up,
+            Cancel, ///< The press ends and fires nothing.
+            Wheel,
+            Back,
+        };
+
+        Kind kind;
+        Vec2 point = {};
+        float notches = 0; ///< Of the wheel; positive scrolls towards the top.
+    };
+
+    explicit Input(Node& root) : root_(root) {}
+
+    void post(const Event& event) { queue_.push_back(event); }
+
+    /// Takes at most one press, release or key from the queue, so that none is lost however fast they come.
+    /// Returns the button that fires in this frame, if any.
+    const Button* update();
+
+    /// What happened in this frame.
+    bool pressBegan() const { return pressBegan_; }
+    bool pressEnded() const { return pressEnded_; }
+    bool backPressed() const { return backPressed_; }
+
+    Vec2 point() const { return point_; }
+    /// What the latest press landed on, if anything.
+    const Node* target() const { return target_; }
+
+private:
+    void press();
+    void followPointer();
+    const Button* release(bool fires);
+    void turnWheel(const Event& event);
+    Button* buttonUnderPointer() const;
+
+    Node& root_;
+    std::deque<Event> queue_;
+    Vec2 point_;
+    Node* target_ = nullptr;
+    Button* button_ = nullptr;
+    ScrollList* list_ = nullptr;
+    Vec2 listPoint_; ///< Where the list was grabbed, and once it is dragged, where it last followed to.
+    bool dragging_ = false;
+    bool pressBegan_ = false;
+    bool pressEnded_ = false;
+    bool backPressed_ = false;
+};
+
+} // namespace engine
