@@ -1,0 +1,105 @@
+#include "platform/drawing/bitmap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_BGRA32;
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::clamp(std::lrint(channel * 255), 0L, 255L));
+}
+
+engine::Colour toColour(Bitmap::Pixel pixel) {
+    const auto channel = [](Uint8 byte) { return static_cast<float>(byte) * (1.F / 255); };
+    return {channel(pixel.red), channel(pixel.green), channel(pixel.blue), channel(pixel.alpha)};
+}
+
+/// One source pixel's part in a shrunken one.
+struct Overlap {
+    int source;
+    float share;
+};
+
+/// Along one axis: for each of the fewer pixels, those that it covers.
+std::vector<std::vector<Overlap>> overlaps(int many, int fewer) {
+    std::vector<std::vector<Overlap>> all(fewer);
+    // Counted in steps of which a source pixel has `fewer` and a shrunken one `many`, so that nothing is rounded.
+    for (int target = 0; target < fewer; ++target) {
+        const int start = target * many;
+        const int end = start + many;
+        for (int source = start / fewer; source * fewer < end; ++source) {
+            const int shared = std::min(end, (source + 1) * fewer) - std::max(start, source * fewer);
+            all[target].push_back({source, static_cast<float>(shared) / static_cast<float>(many)});
+        }
+    }
+    return all;
+}
+
+void bleedBetween(Bitmap::Pixel& a, Bitmap::Pixel& b) {
+    if (a.alpha == 0 && b.alpha != 0) a = {b.blue, b.green, b.red, 0};
+    if (b.alpha == 0 && a.alpha != 0) b = {a.blue, a.green, a.red, 0};
+}
+
+} // namespace
+
+SDL_Color toBytes(engine::Colour colour) {
+    return {toByte(colour.red), toByte(colour.green), toByte(colour.blue), toByte(colour.alpha)};
+}
+
+Bitmap::Bitmap(PixelSize size)
+    : surface_(own(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, pixelFormat))) {}
+
+Bitmap::Bitmap(Owned<SDL_Surface> surface) : surface_(own(SDL_ConvertSurfaceFormat(surface.get(), pixelFormat, 0))) {}
+
+bool Bitmap::opaque() const {
+    const auto [width, height] = size();
+    const auto solid = [](Pixel pixel) { return pixel.alpha == SDL_ALPHA_OPAQUE; };
+    for (int y = 0; y < height - 1; ++y) {
+        if (!std::ranges::all_of(row(y).first(width - 1), solid)) return false;
+    }
+    return width > 1 && height > 1;
+}
+
+Bitmap Bitmap::shrunk(PixelSize to) const {
+    const auto columns = overlaps(size().width, to.width);
+    const auto rows = overlaps(size().height, to.height);
+    Bitmap result(to);
+    for (int y = 0; y < to.height; ++y) {
+        for (int x = 0; x < to.width; ++x) {
+            ColourMix mix;
+            for (const Overlap down : rows[y]) {
+                const std::span<const Pixel> source = row(down.source);
+                for (const Overlap across : columns[x]) {
+                    mix.add(toColour(source[across.source]), down.share * across.share);
+                }
+            }
+            result.row(y)[x] = mix.pixel();
+        }
+    }
+    return result;
+}
+
+void Bitmap::bleedEdges() {
+    const auto [width, height] = size();
+    for (int y = 0; y < height; ++y) {
+        const std::span<Pixel> here = row(y);
+        const std::span<Pixel> below = row(std::min(y + 1, height - 1));
+        for (int x = 0; x < width; ++x) {
+            const int right = std::min(x + 1, width - 1);
+            bleedBetween(here[x], here[right]);
+            bleedBetween(here[x], below[x]);
+            bleedBetween(here[x], below[right]);
+            bleedBetween(here[right], below[x]);
+        }
+    }
+}
+
+Bitmap::Pixel ColourMix::pixel() const {
+    if (alpha_ <= 0) return {};
+    return {toByte(blue_ / alpha_), toByte(green_ / alpha_), toByte(red_ / alpha_), toByte(alpha_)};
+}
+
+} // namespace platform

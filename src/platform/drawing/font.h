@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/colour.h"
+#include "platform/sdl/handles.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// A typeface at one size, with the glyphs it has drawn so far. Lengths are in pixels.
+class Font {
+public:
+    /// With an outline, the font draws that outline alone, reaching so far beyond the letters on every side.
+    Font(const std::filesystem::path& file, float em, int outline = 0);
+
+    int width(const std::string& line) const;
+    /// From the top of a drawn line down to its baseline.
+    int ascent() const { return TTF_FontAscent(font_.get()) + TTF_GetFontOutline(font_.get()); }
+    Owned<SDL_Surface> draw(const std::string& line, engine::Colour colour) const;
+
+    /// About what the tables and glyphs of an open font take.
+    static std::size_t bytes() { return 400'000; }
+
+private:
+    /// SDL_ttf counts its users, and shuts down after the last.
+    struct Library {
+        Library() { check(TTF_Init()); }
+        Library(const Library& /*other*/) : Library() {}
+        Library& operator=(const Library&) = default;
+        ~Library() { TTF_Quit(); }
+    };
+
+    Library library_;
+    Owned<TTF_Font> font_;
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/canvas.h"
+#include "platform/drawing/bitmap.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace platform {
+
+/// Whether a thing stands upright at the scale it was rasterised for, so that its pixels can go on the screen's own.
+bool atRest(const engine::Placement& at);
+
+/// A bitmap that the renderer has taken, ready to be drawn any number of times.
+class Stamp {
+public:
+    /// Both in pixels at the placement's detail: how far the bitmap's middle lies from the placement's, y down, and the
+    /// size it is shown at, if that is not its own.
+    Stamp(SDL_Renderer& renderer, Bitmap bitmap, engine::Vec2 offset = {}, std::optional<PixelSize> size = {});
+
+    void draw(const engine::Placement& at, engine::Colour tint = {}) const;
+    /// Stretches a part of the bitmap over whole pixels of the screen.
+    void drawPart(const SDL_Rect& part, const SDL_Rect& pixels, float alpha) const;
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    void setInk(engine::Colour colour) const;
+
+    SDL_Renderer& renderer_;
+    Owned<SDL_Texture> texture_;
+    engine::Vec2 offset_;
+    PixelSize size_;
+    std::size_t bytes_;
+    bool opaque_;
+};
+
+} // namespace platform

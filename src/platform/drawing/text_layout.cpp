@@ -1,0 +1,77 @@
+#include "platform/drawing/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+namespace platform {
+namespace {
+
+/// Shrinking by steps keeps a counter's size steady while its digits change.
+constexpr float shrinkStep = 0.96F;
+/// In units. It ends the search for a box that nothing fits.
+constexpr float smallestEm = 1;
+/// In ems: a lower box counts as one line high.
+constexpr float heightToWrap = 1.5F * TextLayout::lineSpacing;
+
+/// A word, or a line of them.
+struct Run {
+    std::string text;
+    float width = 0; ///< Ems.
+};
+
+using Paragraph = std::vector<Run>;
+
+std::vector<Paragraph> splitIntoWords(std::string_view text, const Measure& measure) {
+    std::vector<Paragraph> paragraphs;
+    for (const auto paragraph : std::views::split(text, '\n')) {
+        Paragraph& words = paragraphs.emplace_back();
+        for (const auto letters : std::views::split(paragraph, ' ')) {
+            const std::string word(letters.begin(), letters.end());
+            if (!word.empty()) words.push_back({word, measure(word)});
+        }
+    }
+    return paragraphs;
+}
+
+std::vector<Run> wrap(const std::vector<Paragraph>& paragraphs, float space, float width) {
+    std::vector<Run> lines;
+    for (const Paragraph& words : paragraphs) {
+        lines.push_back(words.empty() ? Run{} : words.front());
+        for (const Run& word : words | std::views::drop(1)) {
+            Run& line = lines.back();
+            if (line.width + space + word.width > width) {
+                lines.push_back(word);
+            } else {
+                line.text.append(" ").append(word.text);
+                line.width += space + word.width;
+            }
+        }
+    }
+    return lines;
+}
+
+bool fits(const std::vector<Run>& lines, engine::Vec2 room) {
+    const float height = 1 + (static_cast<float>(lines.size()) - 1) * TextLayout::lineSpacing;
+    return height <= room.y && std::ranges::all_of(lines, [&](const Run& line) { return line.width <= room.x; });
+}
+
+} // namespace
+
+TextLayout fitText(std::string_view text, float em, engine::Vec2 box, const Measure& measure) {
+    const std::vector<Paragraph> paragraphs = splitIntoWords(text, measure);
+    const float space = measure(" ");
+    const float wrapWidth = box.y >= heightToWrap * em ? box.x : std::numeric_limits<float>::infinity();
+
+    std::vector<Run> lines = wrap(paragraphs, space, wrapWidth / em);
+    while (!fits(lines, {box.x / em, box.y / em}) && em > smallestEm) {
+        em *= shrinkStep;
+        lines = wrap(paragraphs, space, wrapWidth / em);
+    }
+
+    TextLayout layout{{}, em};
+    for (Run& line : lines) layout.lines.push_back(std::move(line.text));
+    return layout;
+}
+
+} // namespace platform

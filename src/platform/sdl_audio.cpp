@@ -1,0 +1,86 @@
+#include "platform/sdl_audio.h"
+
+#include "platform/sdl/quiet_probe.h"
+
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int stereo = 2;
+/// About 23 ms: short enough for a click to go with its tap.
+constexpr int bufferSamples = 1024;
+
+/// A sound that is asked for again sooner is passed over. At sixty a second, clicks would pile up into a loud buzz.
+constexpr std::chrono::milliseconds retriggerGap{75};
+
+constexpr int anyChannel = -1;
+constexpr int allChannels = -1;
+constexpr int forever = -1;
+
+bool openDevice() {
+    const QuietProbe quiet;
+    return Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) == 0;
+}
+
+} // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log)
+    : folder_(std::move(folder)), log_(log), hasDevice_(openDevice()) {
+    if (!hasDevice_) warn("There is no sound device, so the game is silent");
+}
+
+SdlAudio::~SdlAudio() {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void SdlAudio::playOnce(std::string_view sound) {
+    if (!hasDevice_) return;
+    auto& [samples, notBefore] = effect(sound);
+    const Clock::time_point now = Clock::now();
+    if (!samples || now < notBefore) return;
+    notBefore = now + retriggerGap;
+    Mix_PlayChannel(anyChannel, samples.get(), 0);
+}
+
+void SdlAudio::playMusic(std::string_view sound) {
+    if (!hasDevice_) return;
+    music_.reset(Mix_LoadMUS(fileOf(sound).c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), forever) < 0) warn("The music cannot be played");
+}
+
+void SdlAudio::stopMusic() {
+    music_.reset();
+}
+
+void SdlAudio::setPaused(bool paused) {
+    if (!hasDevice_) return;
+    if (paused) {
+        Mix_Pause(allChannels);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(allChannels);
+        Mix_ResumeMusic();
+    }
+}
+
+SdlAudio::Effect& SdlAudio::effect(std::string_view sound) {
+    if (const auto known = effects_.find(sound); known != effects_.end()) return known->second;
+    Owned<Mix_Chunk> samples(Mix_LoadWAV(fileOf(sound).c_str()));
+    if (!samples) warn(fmt::format("The sound {} cannot be played", sound));
+    return effects_.emplace(sound, Effect{std::move(samples)}).first->second;
+}
+
+std::filesystem::path SdlAudio::fileOf(std::string_view sound) const {
+    return folder_ / fmt::format("{}.wav", sound);
+}
+
+void SdlAudio::warn(std::string_view failure) {
+    log_.write(engine::Log::Level::Warning, fmt::format("{} ({})", failure, SDL_GetError()));
+}
+
+} // namespace platform

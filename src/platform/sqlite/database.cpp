@@ -1,0 +1,79 @@
+#include "platform/sqlite/database.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+/// Long enough to sit out another program's look at the file, and short enough not to freeze the game.
+constexpr int busyMilliseconds = 250;
+
+} // namespace
+
+Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
+
+Statement& Statement::bindText(int parameter, std::string_view text) {
+    sqlite3_bind_text(handle_.get(), parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    return *this;
+}
+
+Statement& Statement::bindValue(int parameter, const engine::SavedValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return bindText(parameter, *text);
+    sqlite3_bind_int64(handle_.get(), parameter, std::get<std::int64_t>(value));
+    return *this;
+}
+
+bool Statement::step() {
+    if (sqlite3_step(handle_.get()) == SQLITE_ROW) return true;
+    // Resetting repeats the step's error, if it had one.
+    if (sqlite3_reset(handle_.get()) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(handle_.get())));
+    }
+    return false;
+}
+
+std::string Statement::text(int column) const {
+    const unsigned char* const first = sqlite3_column_text(handle_.get(), column);
+    return {first, first + sqlite3_column_bytes(handle_.get(), column)};
+}
+
+std::optional<engine::SavedValue> Statement::value(int column) const {
+    switch (sqlite3_column_type(handle_.get(), column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(handle_.get(), column)};
+    case SQLITE_TEXT: return text(column);
+    default: return {};
+    }
+}
+
+Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    handle_.reset(handle);
+    check(result);
+    check(sqlite3_busy_timeout(handle, busyMilliseconds));
+}
+
+Statement Database::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+void Database::execute(const char* sql) {
+    check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::rollBack() noexcept {
+    if (!sqlite3_get_autocommit(handle_.get())) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::setCheckpointOnClose(bool checkpoint) {
+    check(sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr));
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(handle_.get()));
+}
+
+} // namespace platform
