@@ -16,8 +16,8 @@ public:
     Font(const std::filesystem::path& file, float em, int outline = 0);
 
     int width(const std::string& line) const;
-    /// From the top of a drawn line down to its baseline.
-    int ascent() const { return TTF_FontAscent(font_.get()) + TTF_GetFontOutline(font_.get()); }
+    /// From the top of a drawn line down to its baseline, for a font with no outline.
+    int ascent() const { return TTF_FontAscent(font_.get()); }
     Owned<SDL_Surface> draw(const std::string& line, engine::Colour colour) const;
 
     /// About what the tables and glyphs of an open font take.

@@ -95,7 +95,8 @@ Lettering::Block Lettering::draw(const TextRaster& raster) {
         for (std::size_t line = 0; line < lines.size(); ++line) {
             if (widths[line] == 0) continue;
             const int indent = snapped(static_cast<float>(textWidth * zoom - widths[line]) * leftShare(style.align));
-            SDL_Rect at{ruling.margin * zoom + indent - overhang, ruling.baseline(line) * zoom - with.ascent(), 0, 0};
+            const int top = ruling.baseline(line) * zoom - letters.ascent();
+            SDL_Rect at{ruling.margin * zoom + indent - overhang, top - overhang, 0, 0};
             check(SDL_BlitSurface(with.draw(lines[line], colour).get(), nullptr, sheet.surface(), &at));
         }
     };

@@ -1,0 +1,51 @@
+#include "app/game_loop.h"
+
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr auto frameLength = std::chrono::round<std::chrono::nanoseconds>(engine::oneFrame);
+
+/// A longer stall is no slow machine but a stopped one. The game counts it as time away, so making up its frames would
+/// pay for it twice.
+constexpr std::chrono::seconds longestCatchUp{5};
+
+} // namespace
+
+engine::Timestamp wallClock() {
+    return std::chrono::floor<engine::Timestamp::duration>(std::chrono::system_clock::now());
+}
+
+void GameLoop::run() {
+    window_.show();
+    nextFrame_ = Clock::now() + frameLength;
+    while (!events_.closeRequested() && !app_.wantsToQuit()) {
+        window_.draw(app_.stage());
+        std::this_thread::sleep_until(nextFrame_);
+        events_.poll();
+        if (events_.takeFocusRegained()) app_.focus(wallClock());
+        runDueFrames();
+        if (events_.away()) pauseWhileAway();
+    }
+}
+
+void GameLoop::runDueFrames() {
+    const Clock::time_point now = Clock::now();
+    if (now - nextFrame_ > longestCatchUp) nextFrame_ = now;
+    for (; nextFrame_ <= now && !app_.wantsToQuit(); nextFrame_ += frameLength) app_.frame(wallClock());
+}
+
+void GameLoop::pauseWhileAway() {
+    app_.pause(wallClock());
+    audio_.setPaused(true);
+    while (events_.away()) {
+        if (events_.closeRequested()) return;
+        events_.wait();
+    }
+    audio_.setPaused(false);
+    app_.resume(wallClock());
+    nextFrame_ = Clock::now();
+}
+
+} // namespace app

@@ -1,0 +1,74 @@
+#include "platform/sqlite/database.h"
+#include "process.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+/// The real program on an X server of its own, with a save that is past the tutorial.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto script = folder.write("prepare", "launch\n"
+                                                    "set didtutorialfinish 1\n"
+                                                    "set tutorialHand 1\n"
+                                                    "set purchasednoads 1\n"
+                                                    "quit\n");
+        Process playtest({PLAYTEST_PROGRAM, "--save", save, script});
+        ASSERT_EQ(playtest.wait(), 0) << playtest.output();
+
+        // The server picks a free display, and prints its number once it is ready.
+        ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
+        display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
+    }
+
+    Process startGame() const {
+        return Process({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                        "XDG_CONFIG_HOME=" + (folder / "config").string(), GAME_PROGRAM, "--save", save, "--size",
+                        "360x640"});
+    }
+
+    /// Runs an xdotool command on the game's window, once that is on the screen.
+    bool toWindow(const Process::Command& action) const {
+        Process::Command command{"env", display, "xdotool", "search", "--onlyvisible", "--name", "Leaf Mogul"};
+        command.insert(command.end(), action.begin(), action.end());
+        return eventually([&] { return Process(command).wait() == 0; });
+    }
+
+    bool clickMiddle(int times) const {
+        return toWindow({"mousemove", "--window", "%1", "180", "320", "click", "--repeat", std::to_string(times),
+                         "--delay", "5", "--window", "0", "1"});
+    }
+
+    bool savedMoneyBecomes(const std::string& digits) const {
+        return eventually([&] {
+            platform::Database database(save);
+            platform::Statement money = database.prepare("SELECT value FROM prefs WHERE key = 'gamescore'");
+            return money.step() && money.text(0) == digits;
+        });
+    }
+
+    ScratchFolder folder;
+    std::string save = folder / "save.db";
+    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display;
+};
+
+TEST_F(RealWindow, ClicksOnThePacketEarnMoneyThatOutlivesAKill) {
+    Process first = startGame();
+    ASSERT_TRUE(clickMiddle(5)) << first.errors();
+    ASSERT_TRUE(savedMoneyBecomes("5")) << first.errors();
+    first.signal(SIGKILL);
+    ASSERT_EQ(first.wait(), -SIGKILL);
+
+    Process second = startGame();
+    ASSERT_TRUE(clickMiddle(3)) << second.errors();
+    ASSERT_TRUE(savedMoneyBecomes("8")) << second.errors();
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.wait(), EXIT_SUCCESS) << second.errors();
+}
+
+} // namespace
