@@ -41,7 +41,6 @@ Colour operator*(Colour a, Colour b) {
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, std::filesystem::path assets, const FontFiles& fonts)
     : renderer_(renderer), assets_(std::move(assets)), glyphFont_(fonts.colourGlyphs, glyphEm), lettering_(fonts),
       boxes_(boxBudget), pictures_(pictureBudget), texts_(textBudget) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     check(SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND));
 }
 
@@ -69,7 +68,7 @@ void SdlCanvas::box(const engine::BoxStyle& style, const Placement& at) {
     } else if (isPlainFill(style)) {
         fill(pixels, style.top.withAlpha(style.top.alpha * at.alpha));
     } else {
-        slicedBox({style, size, at.detail}, pixels, at.alpha);
+        slicedBox({style, size, at.detail}, pixels, at);
     }
 }
 
@@ -80,7 +79,7 @@ void SdlCanvas::fill(const SDL_Rect& pixels, Colour colour) {
 }
 
 /// Only the two ends and a sliver of the middle are rasterised, so one small stamp serves a box of any width.
-void SdlCanvas::slicedBox(BoxRaster raster, const SDL_Rect& pixels, float alpha) {
+void SdlCanvas::slicedBox(BoxRaster raster, const SDL_Rect& pixels, const Placement& at) {
     // Filtering reaches one pixel beyond the sliver, so each end takes in one column of the middle.
     constexpr int sliver = 2;
     const int end = raster.endWidth() + 1;
@@ -90,7 +89,7 @@ void SdlCanvas::slicedBox(BoxRaster raster, const SDL_Rect& pixels, float alpha)
     const Stamp& stamp = boxStamp(raster);
     const auto drawColumns = [&](int from, int count, int x, int width) {
         const SDL_Rect part{BoxRaster::margin + from, BoxRaster::margin, count, raster.size.height};
-        stamp.drawPart(part, {pixels.x + x, pixels.y, width, pixels.h}, alpha);
+        stamp.drawPart(part, {pixels.x + x, pixels.y, width, pixels.h}, at);
     };
     if (raster.size.width == fullWidth) {
         drawColumns(0, fullWidth, 0, pixels.w);

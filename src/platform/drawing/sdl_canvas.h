@@ -29,7 +29,7 @@ private:
     void clip(const engine::Rect& pixels) override;
 
     void fill(const SDL_Rect& pixels, engine::Colour colour);
-    void slicedBox(BoxRaster raster, const SDL_Rect& pixels, float alpha);
+    void slicedBox(BoxRaster raster, const SDL_Rect& pixels, const engine::Placement& at);
     const Stamp& boxStamp(const BoxRaster& raster);
     Stamp pictureStamp(const engine::Picture& picture, PixelSize room) const;
 

@@ -31,7 +31,8 @@ Stamp::Stamp(SDL_Renderer& renderer, Bitmap bitmap, Vec2 offset, std::optional<P
 }
 
 void Stamp::draw(const engine::Placement& at, engine::Colour tint) const {
-    setInk(tint.withAlpha(tint.alpha * at.alpha));
+    setInk(tint, at.alpha);
+    setFilter(at);
     if (atRest(at)) {
         const Vec2 corner = at.centre + offset_ - size_.toVec2() * 0.5F;
         const SDL_Rect pixels{snapped(corner.x), snapped(corner.y), size_.width, size_.height};
@@ -46,17 +47,29 @@ void Stamp::draw(const engine::Placement& at, engine::Colour tint) const {
     SDL_RenderCopyExF(&renderer_, texture_.get(), nullptr, &area, clockwise, nullptr, SDL_FLIP_NONE);
 }
 
-void Stamp::drawPart(const SDL_Rect& part, const SDL_Rect& pixels, float alpha) const {
-    setInk(engine::Colour{}.withAlpha(alpha));
+void Stamp::drawPart(const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at) const {
+    setInk({}, at.alpha);
+    setFilter(at);
     SDL_RenderCopy(&renderer_, texture_.get(), &part, &pixels);
 }
 
-void Stamp::setInk(engine::Colour colour) const {
-    const SDL_Color ink = toBytes(colour);
+void Stamp::setInk(engine::Colour tint, float alpha) const {
+    const SDL_Color ink = toBytes(tint.withAlpha(tint.alpha * alpha));
     const bool covers = opaque_ && ink.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture_.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture_.get(), ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(texture_.get(), ink.a);
+}
+
+/// At rest there is nothing to smooth, and without a graphics card smoothing doubles the cost of a pixel.
+void Stamp::setFilter(const engine::Placement& at) const {
+    const SDL_ScaleMode wanted = atRest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = wanted;
+    SDL_GetTextureScaleMode(texture_.get(), &current);
+    if (current == wanted) return;
+    // Unlike the ink, the filter would also reach back to the draws that are still queued.
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(texture_.get(), wanted);
 }
 
 } // namespace platform

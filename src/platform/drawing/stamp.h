@@ -20,12 +20,13 @@ public:
 
     void draw(const engine::Placement& at, engine::Colour tint = {}) const;
     /// Stretches a part of the bitmap over whole pixels of the screen.
-    void drawPart(const SDL_Rect& part, const SDL_Rect& pixels, float alpha) const;
+    void drawPart(const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at) const;
 
     std::size_t bytes() const { return bytes_; }
 
 private:
-    void setInk(engine::Colour colour) const;
+    void setInk(engine::Colour tint, float alpha) const;
+    void setFilter(const engine::Placement& at) const;
 
     SDL_Renderer& renderer_;
     Owned<SDL_Texture> texture_;
