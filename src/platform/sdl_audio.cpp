@@ -14,8 +14,9 @@ constexpr int bufferSamples = 1024;
 
 /// A sound that is asked for again sooner is passed over. At sixty a second, clicks would pile up into a loud buzz.
 constexpr std::chrono::milliseconds retriggerGap{75};
+/// It leaves room for every effect to peak together with the music without clipping.
+constexpr int musicVolume = MIX_MAX_VOLUME * 4 / 5;
 
-constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 constexpr int forever = -1;
 
@@ -40,15 +41,16 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::playOnce(std::string_view sound) {
     if (!hasDevice_) return;
-    auto& [samples, notBefore] = effect(sound);
+    auto& [samples, channel, notBefore] = effect(sound);
     const Clock::time_point now = Clock::now();
     if (!samples || now < notBefore) return;
     notBefore = now + retriggerGap;
-    Mix_PlayChannel(anyChannel, samples.get(), 0);
+    Mix_PlayChannel(channel, samples.get(), 0);
 }
 
 void SdlAudio::playMusic(std::string_view sound) {
     if (!hasDevice_) return;
+    Mix_VolumeMusic(musicVolume);
     music_.reset(Mix_LoadMUS(fileOf(sound).c_str()));
     if (!music_ || Mix_PlayMusic(music_.get(), forever) < 0) warn("The music cannot be played");
 }
@@ -72,7 +74,8 @@ SdlAudio::Effect& SdlAudio::effect(std::string_view sound) {
     if (const auto known = effects_.find(sound); known != effects_.end()) return known->second;
     Owned<Mix_Chunk> samples(Mix_LoadWAV(fileOf(sound).c_str()));
     if (!samples) warn(fmt::format("The sound {} cannot be played", sound));
-    return effects_.emplace(sound, Effect{std::move(samples)}).first->second;
+    const auto channel = static_cast<int>(effects_.size());
+    return effects_.emplace(sound, Effect{std::move(samples), channel}).first->second;
 }
 
 std::filesystem::path SdlAudio::fileOf(std::string_view sound) const {

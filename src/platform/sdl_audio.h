@@ -30,6 +30,7 @@ private:
 
     struct Effect {
         Owned<Mix_Chunk> samples; ///< None if the file could not be read.
+        int channel;              ///< Its own, so that it never sounds on top of itself.
         Clock::time_point notBefore = {};
     };
 

@@ -31,16 +31,18 @@ protected:
                         "360x640"});
     }
 
-    /// Runs an xdotool command on the game's window, once that is on the screen.
-    bool toWindow(const Process::Command& action) const {
-        Process::Command command{"env", display, "xdotool", "search", "--onlyvisible", "--name", "Leaf Mogul"};
-        command.insert(command.end(), action.begin(), action.end());
-        return eventually([&] { return Process(command).wait() == 0; });
+    bool xdotool(Process::Command command) const {
+        command.insert(command.begin(), {"env", display, "xdotool"});
+        return Process(command).wait() == 0;
     }
 
+    /// Waits for the window first.
     bool clickMiddle(int times) const {
-        return toWindow({"mousemove", "--window", "%1", "180", "320", "click", "--repeat", std::to_string(times),
-                         "--delay", "5", "--window", "0", "1"});
+        const auto pointAtMiddle = [&] {
+            return xdotool(
+                {"search", "--onlyvisible", "--name", "Leaf Mogul", "mousemove", "--window", "%1", "180", "320"});
+        };
+        return eventually(pointAtMiddle) && xdotool({"click", "--repeat", std::to_string(times), "--delay", "5", "1"});
     }
 
     bool savedMoneyBecomes(const std::string& digits) const {

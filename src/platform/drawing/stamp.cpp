@@ -25,7 +25,7 @@ bool atRest(const engine::Placement& at) {
 Stamp::Stamp(SDL_Renderer& renderer, Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
     : renderer_(renderer), offset_(offset), size_(size.value_or(bitmap.size())),
       bytes_(textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height)),
-      opaque_(bitmap.opaque()) {
+      opaque_(bitmap.opaque()), enlarged_(size_ != bitmap.size()) {
     bitmap.bleedEdges();
     texture_ = own(SDL_CreateTextureFromSurface(&renderer, bitmap.surface()));
 }
@@ -63,7 +63,7 @@ void Stamp::setInk(engine::Colour tint, float alpha) const {
 
 /// At rest there is nothing to smooth, and without a graphics card smoothing doubles the cost of a pixel.
 void Stamp::setFilter(const engine::Placement& at) const {
-    const SDL_ScaleMode wanted = atRest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    const SDL_ScaleMode wanted = atRest(at) && !enlarged_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     SDL_ScaleMode current = wanted;
     SDL_GetTextureScaleMode(texture_.get(), &current);
     if (current == wanted) return;

@@ -34,6 +34,7 @@ private:
     PixelSize size_;
     std::size_t bytes_;
     bool opaque_;
+    bool enlarged_;
 };
 
 } // namespace platform
