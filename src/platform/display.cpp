@@ -25,6 +25,12 @@ bool driverWasAskedFor() {
     return asked && *asked != '\0';
 }
 
+/// A message box does not wrap its text.
+std::string oneSentenceALine(std::string text) {
+    for (auto stop = text.find(". "); stop != std::string::npos; stop = text.find(". ", stop)) text[stop + 1] = '\n';
+    return text;
+}
+
 } // namespace
 
 Display::Display() {
@@ -49,7 +55,8 @@ void showErrorBox(const std::string& title, const std::string& message) {
     const bool visible = startVideo() && !driverIsInvisible();
     // The box needs no running SDL, and without one a signal can end the wait.
     SDL_Quit();
-    if (visible) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!visible) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), oneSentenceALine(message).c_str(), nullptr);
 }
 
 } // namespace platform

@@ -25,8 +25,9 @@ protected:
         display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
     }
 
+    /// Leaks go unchecked, because the graphics driver has some of its own.
     Process startGame() const {
-        return Process({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+        return Process({"env", display, "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                         "XDG_CONFIG_HOME=" + (folder / "config").string(), GAME_PROGRAM, "--save", save, "--size",
                         "360x640"});
     }

@@ -27,7 +27,7 @@ private:
     /// SDL_ttf counts its users, and shuts down after the last.
     struct Library {
         Library() { check(TTF_Init()); }
-        Library(const Library& /*other*/) : Library() {}
+        Library(const Library& /*running*/) noexcept { TTF_Init(); }
         Library& operator=(const Library&) = default;
         ~Library() { TTF_Quit(); }
     };

@@ -85,8 +85,8 @@ Lettering::Block Lettering::draw(const TextRaster& raster) {
     const int zoomedOutline = snapped(outline * static_cast<float>(zoom));
     const Font& letters = font(style.weight, zoomedEm);
 
-    std::vector<int> widths;
-    for (const std::string& line : lines) widths.push_back(letters.width(line));
+    std::vector<int> widths(lines.size());
+    std::ranges::transform(lines, widths.begin(), [&](const std::string& line) { return letters.width(line); });
     const int textWidth = std::ranges::max(widths) / zoom + 1;
     const PixelSize size{textWidth + 2 * ruling.margin, ruling.height(lines.size())};
 

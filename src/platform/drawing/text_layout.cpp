@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace platform {
 namespace {
@@ -23,13 +22,12 @@ struct Run {
 using Paragraph = std::vector<Run>;
 
 std::vector<Paragraph> splitIntoWords(std::string_view text, const Measure& measure) {
-    std::vector<Paragraph> paragraphs;
-    for (const auto paragraph : std::views::split(text, '\n')) {
-        Paragraph& words = paragraphs.emplace_back();
-        for (const auto letters : std::views::split(paragraph, ' ')) {
-            const std::string word(letters.begin(), letters.end());
-            if (!word.empty()) words.push_back({word, measure(word)});
-        }
+    std::vector<Paragraph> paragraphs(1);
+    while (!text.empty()) {
+        const std::string word(text.substr(0, text.find_first_of(" \n")));
+        if (!word.empty()) paragraphs.back().push_back({word, measure(word)});
+        if (text.front() == '\n') paragraphs.emplace_back();
+        text.remove_prefix(word.empty() ? 1 : word.size());
     }
     return paragraphs;
 }
@@ -37,14 +35,16 @@ std::vector<Paragraph> splitIntoWords(std::string_view text, const Measure& meas
 std::vector<Run> wrap(const std::vector<Paragraph>& paragraphs, float space, float width) {
     std::vector<Run> lines;
     for (const Paragraph& words : paragraphs) {
-        lines.push_back(words.empty() ? Run{} : words.front());
-        for (const Run& word : words | std::views::drop(1)) {
+        lines.emplace_back();
+        for (const Run& word : words) {
             Run& line = lines.back();
-            if (line.width + space + word.width > width) {
-                lines.push_back(word);
-            } else {
+            if (line.text.empty()) {
+                line = word;
+            } else if (line.width + space + word.width <= width) {
                 line.text.append(" ").append(word.text);
                 line.width += space + word.width;
+            } else {
+                lines.push_back(word);
             }
         }
     }
