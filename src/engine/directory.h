@@ -36,6 +36,12 @@ public:
         return nodes;
     }
 
+    std::vector<Node*> all(std::initializer_list<const char*> names) const {
+        std::vector<Node*> nodes;
+        for (const char* name : names) nodes.push_back(&get(name));
+        return nodes;
+    }
+
 private:
     std::unordered_map<std::string, Node*> nodes_;
 };

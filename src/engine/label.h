@@ -15,12 +15,16 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text) { text_ = text; }
+    /// Fixed words that are drawn around the text, such as a unit, and are no part of it.
+    Label& between(std::string_view before, std::string_view after = {});
 
 protected:
     void paint(Canvas& canvas, const Placement& at) const override;
 
 private:
     std::string text_;
+    std::string before_;
+    std::string after_;
     TextStyle style_;
 };
 

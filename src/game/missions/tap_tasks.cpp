@@ -1,0 +1,36 @@
+#include "game/missions/tap_tasks.h"
+
+namespace game {
+
+TapTasks::TapTasks(const Context& context, const MissionProgress& progress, Tasks& tasks)
+    : Feature(context), progress_(progress), tasks_(tasks) {
+    for (const Task& task : allTasks()) {
+        if (task.goal.kind == Goal::Kind::Taps) runs_.emplace_back(task, scheduler_);
+    }
+}
+
+void TapTasks::countTap() {
+    if (!progress_.levelIsHighEnough()) return;
+    ++touchonlycount_;
+    for (Run& run : runs_) {
+        if (!mayStart(run)) continue;
+        run.seconds = 0;
+        touchonlycount_ = 0;
+        run.tick.every(1s, [this, &run] { tick(run); });
+    }
+}
+
+bool TapTasks::mayStart(const Run& run) const {
+    if (run.tick.running() || progress_.done(run.task)) return false;
+    return run.task.mission == 1 || (progress_.reached(run.task.mission) && !progress_.coolingDown());
+}
+
+void TapTasks::tick(Run& run) {
+    const Goal& goal = run.task.goal;
+    ++run.seconds;
+    if (touchonlycount_ < goal.count) return;
+    run.tick.stop();
+    if (goal.seconds == 0 || run.seconds <= goal.seconds) tasks_.complete(run.task, run.task.gate);
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/feature.h"
+#include "game/core/keys.h"
+
+namespace game {
+
+/// Uncovers a panel's rows group by group, each once the group before it has reached level 3.
+class RowReveal : public Feature {
+public:
+    struct Plan {
+        const char* rows; ///< The names of the scene's arrays, which leave out the first group.
+        const char* covers;
+        const char* hint;
+        int groupSize;
+        int testedRows; ///< How many of the rows just before a group must have the level.
+        int coverCount;
+    };
+
+    static constexpr int levelNeeded = 3;
+    static constexpr Plan ofCities{"TeritoryNormalObject", "TeritoryQuestionObject", "TerritoryCustmLabel", 3, 3, 26};
+    static constexpr Plan ofDealers{
+        "ReputationNormalObject", "ReputationQuestionObject", "ReputationCustmLabel", 3, 1, 26};
+    static constexpr Plan ofGrowPlaces{
+        "OperationsNormalObject", "OperationsQuestionObject", "OperationsCustmLabel", 4, 4, 24};
+
+    /// Has all three panels hide their rows again until they are earned.
+    static void switchOn(engine::Prefs& prefs);
+
+    RowReveal(const Context& context, const Plan& plan, const engine::AmountKeys& levels);
+
+    void refresh();
+
+private:
+    bool earned(int firstRow) const;
+
+    Plan plan_;
+    const engine::AmountKeys& levels_;
+    Nodes rows_;
+    Nodes covers_;
+    Node& hint_;
+};
+
+} // namespace game

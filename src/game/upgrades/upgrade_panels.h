@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/ads.h"
+#include "game/core/panel_guard.h"
+#include "game/upgrades/operations.h"
+#include "game/upgrades/territories.h"
+
+namespace game {
+
+/// Opens, switches and closes the three upgrade panels, and remembers which was used last.
+class UpgradePanels : public Feature {
+public:
+    struct Uses {
+        const PanelGuard& guard;
+        Ads& ads;
+        Territories& territories;
+        Operations& operations;
+        std::function<void()> drawDealers;
+    };
+
+    UpgradePanels(const Context& context, Uses uses);
+
+    void OperationsClick() { open(operationsPanel); }
+
+private:
+    enum Panel { territoryPanel, reputationPanel, operationsPanel };
+
+    void open(Panel panel);
+    void switchTo(Panel panel);
+    void drawReputation();
+    void drawOperations();
+
+    Uses uses_;
+    Panel last_ = territoryPanel;
+
+    struct View {
+        const Directory& scene;
+        Nodes panels = scene.all({"Territory", "Reputation", "Operations"});
+        Label& reputationCashBoost = scene.get<Label>("reputationCashBoost");
+        Node& farmScrollView = scene.get("farmScrollView");
+        Node& farmunlock = scene.get("farmunlock");
+        Node& farmproductioniap = scene.get("farmproductioniap");
+        Node& autoClickerForveriap = scene.get("autoClickerForveriap");
+    } view_{scene_};
+};
+
+} // namespace game
