@@ -1,0 +1,46 @@
+#include "scene/layers.h"
+
+#include "scene/widgets/behaviours.h"
+
+#include <algorithm>
+
+namespace scene {
+namespace {
+
+/// On a screen that the rules have no scale for.
+constexpr float authoredScale = 0.85F;
+
+/// What the screens are laid out for. A narrower window shows the whole canvas smaller; a wider one gets margins.
+constexpr float leastWidth = 768;
+constexpr float greatestWidth = 1100;
+constexpr Vec2 greatestPanel{840, 1300};
+constexpr Vec2 phoneShape{9, 16};
+
+} // namespace
+
+Layers::Layers(Node& root)
+    : margins_(root.add<Box>(theme::flat(theme::forest, 0)).fill()), zoom_(root.add()),
+      mainPanel_(zoom_.add().named("mainPanel").setScale(authoredScale).keepSharp().clipChildren()),
+      background(mainPanel_.add()), main(mainPanel_.add()), panels(mainPanel_.add()), popups(mainPanel_.add()),
+      services(mainPanel_.add().fill()) {
+    everyFrame(zoom_, [this] { fit(); });
+}
+
+void Layers::fit() {
+    const Vec2 shown = zoom_.parent()->size() / mainPanel_.scale();
+    const float zoom = std::min(1.F, shown.x / leastWidth);
+    const Vec2 size{std::min(shown.x / zoom, greatestWidth), shown.y / zoom};
+    zoom_.setScale(zoom);
+    mainPanel_.setSize(size);
+    margins_.setActive(shown.x > greatestWidth);
+    background.setSize(phoneShape * std::max(size.x / phoneShape.x, size.y / phoneShape.y));
+
+    const float covered = banner_ && banner_->active() ? bannerHeight : 0;
+    const Vec2 free = size - Vec2{0, covered};
+    const Vec2 middle{0, covered / 2};
+    main.setSize(free).at(middle);
+    popups.setSize(free).at(middle);
+    panels.setSize({std::min(free.x, greatestPanel.x), std::min(free.y, greatestPanel.y)}).at(middle);
+}
+
+} // namespace scene

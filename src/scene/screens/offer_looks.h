@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/store/offer_table.h"
+
+#include <array>
+
+namespace scene {
+
+struct OfferLook {
+    const char* picture;
+    const char* name;
+    const char* words;
+    const char* thanks;
+    const char* label = nullptr; ///< The name of a label that the rules fill, in place of the words.
+};
+
+/// In the order of the rules' tables.
+inline constexpr std::array<OfferLook, game::storeOffers.size()> storeOfferLooks{{
+    {"icons/cash_1", "Cash Boost", "", "Your Cash Boost is in your pocket.", "storeCashBoost"},
+    {"icons/cash_2", "Extra Boost", "", "Your Extra Boost is in your pocket.", "storeExtraBoost"},
+    {"icons/cash_3", "Crazy Boost", "", "Your Crazy Boost is in the bag.", "storeCrazyBoost"},
+    {"icons/cash_4", "Super Crazy Boost", "", "Your Super Crazy Boost has been delivered.", "storeSuperCrazyBoost"},
+    {"icons/auto_clicker", "Auto Clicker", "Clicks like mad for 60 seconds", "Your 60-second auto clicker is ready."},
+    {"icons/wallet", "Double Balance", "Doubles the cash you have now", "Your balance has been doubled."},
+    {"icons/territory", "Double Income", "All cities pay twice as much, for good",
+     "Your cities now pay twice as much."},
+    {"icons/farm", "Double Farm", "Twice the speed, capacity and harvest", "Your farm's production has been doubled."},
+    {"icons/auto_forever", "Lifetime Auto Clicker", "Never stops, unless you switch it off",
+     "The auto clicker is yours for life. Its switch is on the main screen."},
+    {"icons/wardrobe", "Unlock All Accessories", "All 40 looks for your packet, for good",
+     "Every accessory is yours to wear."},
+    {"icons/no_ads", "Remove Ads", "No banners and no interruptions", "No more banners, no more interruptions."},
+}};
+
+inline constexpr std::array<OfferLook, game::dealOffers.size()> dealOfferLooks{{
+    {"icons/cash_2", "Starter Pack", "Coins, a 60-second auto clicker and no ads", "The Starter Pack is yours."},
+    {"icons/auto_forever", "Clicker Pack", "Coins, a lifetime auto clicker and no ads", "The Clicker Pack is yours."},
+    {"icons/cash_1", "Coin Pack", "Coins and no ads", "The Coin Pack is yours."},
+    {"icons/cash_4", "Best Deal", "Coins, double income, double farm and no ads", "The Best Deal is yours."},
+}};
+
+} // namespace scene

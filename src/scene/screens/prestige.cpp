@@ -1,0 +1,91 @@
+#include "game/prestige/milestones.h"
+#include "scene/screens/screens.h"
+#include "scene/widgets/dialog.h"
+#include "scene/widgets/shower.h"
+
+#include <fmt/core.h>
+
+namespace scene {
+namespace {
+
+constexpr float halfOffset = (Dialog::halfButton.x + theme::gap) / 2;
+
+/// Returns the label of its figure.
+Label& addFact(Node& row, float x, const char* heading, const char* icon) {
+    Node& tile = row.add<Box>(theme::inset, Vec2{Dialog::halfButton.x, 0}).at({x, 0}).fillHeight();
+    text(tile, heading, theme::note, 290).at({0, 40});
+    picture(tile, icon, 72).at({-112, -18});
+    Label& figure = text(tile, {}, theme::action.coloured(theme::gold), 210);
+    figure.at({38, -18});
+    return figure;
+}
+
+void addPrestigePopup(Node& layer) {
+    Dialog dialog(popup(layer, "presstigePopUP"), "Prestige", theme::purple);
+    dialog.closeButton("presstigePopUPClose");
+    dialog.picture("icons/prestige", 170);
+    dialog.text({}, 1, theme::headline).named("prestigelevelLabel");
+    dialog.text({}, 1, theme::gain.coloured(theme::ink)).named("currentpresstigeLabel");
+    Node& facts = dialog.row(132);
+    addFact(facts, -halfOffset, "Cash to reach", "icons/cash_3").named("targetpresstigeLabel");
+    addFact(facts, halfOffset, "Bongs you get", "icons/bong").named("bongsYouget");
+    dialog.text("Reach the target, then restart your business for bongs, which buy lasting perks. "
+                "Cheat Death grants them without the restart.",
+                3, theme::note);
+
+    Node& choices = dialog.row(theme::touch);
+    Node& cheat = choices.add().at({-halfOffset, 0});
+    buttonFace(cheat, "Cheat Death", theme::greyed, Dialog::halfButton).named("CheatBtnDeactive");
+    button(cheat, "CheatDeathClick", "Cheat Death", theme::yellow, Dialog::halfButton).named("CheatBtnActive").hide();
+    Node& restart = choices.add().at({halfOffset, 0});
+    buttonFace(restart, "Restart", theme::greyed, Dialog::halfButton).named("restartGameDactive");
+    for (int number = 1; number <= game::restartButtons; ++number) {
+        button(restart, fmt::format("restart{}Click", number), "Restart", theme::green, Dialog::halfButton)
+            .named("restartGameActive", number - 1)
+            .hide();
+    }
+}
+
+struct Payout {
+    const char* name;
+    const char* title;
+    const char* picture;
+    const char* words;
+    const char* label;
+    const char* handler;
+};
+
+void addPayout(Node& layer, const Payout& payout) {
+    Dialog dialog(popup(layer, payout.name), payout.title, theme::purple);
+    shower(dialog.picture(payout.picture));
+    dialog.text(payout.words, 2);
+    dialog.figure("icons/bong", "+ ").named(payout.label);
+    dialog.choices({{payout.handler, "Let's roll"}});
+}
+
+} // namespace
+
+void addPrestige(Node& layer) {
+    addPrestigePopup(layer);
+
+    Dialog question(popup(layer, "restartGameYesNoPopUp"), "Start Over?", theme::red);
+    question.picture("icons/prestige");
+    question.text("You lose your cash, level, cities, dealers and grow places.", 2, theme::body.coloured(theme::blood));
+    question.text("You keep your bongs, perks and missions.", 1);
+    question.choices({{"ResetNoClick", "No", theme::red}, {"ResetYesClick", "Yes, restart"}});
+
+    addNotice(layer, {"prestigeCompletePopup",
+                      "Living Legend",
+                      "icons/trophy",
+                      "You have claimed all ten milestones, and every bong there is to earn.",
+                      {"prestigeCompletePopupClose", "Bow"},
+                      theme::purple});
+    addPayout(layer, {"resetgamepopUp", "A Fresh Start", "icons/prestige",
+                      "Your business begins again. Spend your bongs under Perks, on the main screen.",
+                      "BongsEarnedLabel", "resetgamepopUpClose"});
+    addPayout(layer, {"resetgameCheatdeathpopUp", "Death Cheated", "icons/skull",
+                      "You keep everything, and get the bongs too. Spend them under Perks.",
+                      "BongsEarnedCheatDeathLabel", "resetgamepopCheatUpClose"});
+}
+
+} // namespace scene

@@ -1,0 +1,84 @@
+#include "scene/screens/main_icons.h"
+#include "scene/screens/screens.h"
+#include "scene/widgets/behaviours.h"
+#include "scene/widgets/dialog.h"
+
+namespace scene {
+namespace {
+
+void addLesson(Dialog& dialog, const char* icon, const char* heading, const char* words) {
+    Node& row = dialog.row(160).add<Box>(theme::inset).fill();
+    picture(row, icon, 124).at(anchor::left, {78, 0});
+    text(row, heading, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Left), 0)
+        .at({0, 52})
+        .fillWidth(156, 12);
+    text(row, words, theme::note.coloured(theme::ink).aligned(TextStyle::Align::Left), 0, 3)
+        .at({0, -20})
+        .fillWidth(156, 12);
+}
+
+/// A copy of an icon over the backdrop, where the real one is, with an arrow at it.
+void pointAt(Node& screen, const MainIcon& icon) {
+    Node& copy = MainIcon::frame(screen).add().at(icon.corner, icon.position).named(std::string(icon.name) + "TUT");
+    picture(copy, "scenery/glow", 220).at({0, 14});
+    dressIcon(copy, icon.picture, icon.caption);
+    throb(picture(copy, "icons/arrow_down", 84).at({0, 122}), 1.2F);
+}
+
+/// It stands clear of the icons that are pointed at.
+Dialog raisedDialog(Node& screen, const char* title) {
+    return {screen.add().at({0, 110}), title};
+}
+
+void addWelcome(Node& layer) {
+    Node& screen = popup(layer, "tutorial");
+    picture(screen, "scenery/logo", 500).at({0, 350});
+    Dialog dialog(screen.add().at({0, -130}), "Welcome, Boss!");
+    dialog.picture("scenery/mascot", 260);
+    dialog.text("Every empire starts with one packet. Tap it to make a sale, and tap fast for a x2 or x3 combo.", 3);
+    dialog.choices({{"tutorialCloseClick", "Let's grow!"}});
+}
+
+void addSpending(Node& layer) {
+    Node& screen = popup(layer, "tutorial1");
+    pointAt(screen, icon::dealers);
+    pointAt(screen, icon::cities);
+    Dialog dialog = raisedDialog(screen, "Spend to Earn");
+    addLesson(dialog, icon::cities.picture, "Cities pay every second",
+              "Buy territories and the money comes in by itself. Moscow is yours for just =W 80.");
+    addLesson(dialog, icon::dealers.picture, "Dealers pay per click",
+              "Each step up in reputation makes every tap on the packet worth more.");
+    dialog.choices({{"tutorial1CloseClick", "Next"}});
+}
+
+void addGrowing(Node& layer) {
+    Node& screen = popup(layer, "tutorial2");
+    pointAt(screen, icon::growPlaces);
+    Dialog dialog = raisedDialog(screen, "Think Big");
+    addLesson(dialog, icon::growPlaces.picture, "Grow your own",
+              "Earn =W 500 to open your Weed Farm. Grow places make it faster and larger.");
+    addLesson(dialog, "icons/star", "Level up",
+              "What you earn fills the bar at the top. New levels bring missions and new looks for your packet.");
+    dialog.choices({{"tutorial2CloseClick", "Let's go!"}});
+}
+
+void addFarming(Node& layer) {
+    Dialog dialog(popup(layer, "tutoria3"), "Your Weed Farm");
+    picture(dialog.row(250), "scenery/farm", 500);
+    addLesson(dialog, icon::farm.picture, "Collect the harvest",
+              "The farm fills up, even while you are away, and stops when it is full. Tap Farm to collect.");
+    addLesson(dialog, icon::growPlaces.picture, "Make it bigger",
+              "Under Grow, some places add to the money per hour and the others to the capacity.");
+    dialog.choices({{"tutoria3CloseClick", "Got it"}});
+}
+
+} // namespace
+
+void addTutorial(Node& layer) {
+    addWelcome(layer);
+    addSpending(layer);
+    addGrowing(layer);
+    addFarming(layer);
+}
+
+} // namespace scene

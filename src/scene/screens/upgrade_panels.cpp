@@ -1,0 +1,179 @@
+#include "game/dealers/dealer_table.h"
+#include "game/upgrades/cities.h"
+#include "game/upgrades/farm.h"
+#include "game/upgrades/grow_places.h"
+#include "scene/screens/screens.h"
+#include "scene/screens/upgrade_pictures.h"
+#include "scene/widgets/behaviours.h"
+#include "scene/widgets/list_row.h"
+#include "scene/widgets/sheet.h"
+
+#include <fmt/core.h>
+
+namespace scene {
+namespace {
+
+namespace keys = game::keys;
+using game::RowReveal;
+
+struct Panel {
+    const char* name;
+    const char* title;
+    const char* tab;
+    const char* tabHandler;
+    const char* closeHandler;
+    const char* arrays; ///< What the names of its rows' labels begin with.
+    RowReveal::Plan reveal;
+    const RowPictures& pictures;
+    const char* hint;
+};
+
+constexpr Panel dealerPanel{"Reputation",         "Reputation",      "Dealers",
+                            "ReputationTabClick", "ReputationClose", "reputation",
+                            RowReveal::ofDealers, dealerPictures,    "Max out each dealer to meet the next"};
+constexpr Panel growPanel{"Operations",
+                          "Operations",
+                          "Grow",
+                          "OperationsTabClick",
+                          "OperationsClose",
+                          "Operations",
+                          RowReveal::ofGrowPlaces,
+                          growPlacePictures,
+                          "Get all four to level 3 to reveal more"};
+constexpr Panel cityPanel{"Territory",         "Territories",   "Cities",
+                          "TeritoryTabClick",  "TeritoryClose", "territories",
+                          RowReveal::ofCities, cityPictures,    "Get all three to level 3 to reveal more"};
+
+constexpr float hintHeight = 44;
+
+/// Its footer has room for one offer.
+Sheet addSheet(Node& layer, const Panel& panel) {
+    Sheet sheet(layer, {panel.name, panel.title, panel.closeHandler, theme::touch});
+    sheet.showMoney();
+    for (int index = 0; const Panel* each : {&dealerPanel, &growPanel, &cityPanel}) {
+        Node& slot = sheet.tabSlot(index++, 3);
+        button(slot, each->tabHandler, each->tab, each == &panel ? theme::yellow : theme::dusky, slot.size());
+    }
+    return sheet;
+}
+
+/// The list, over the hint that is shown while rows are still covered.
+Node& addList(Node& parent, const Panel& panel) {
+    Node& hint = text(parent, panel.hint, theme::hint, 660).at(anchor::bottom, {0, hintHeight / 2 + 2});
+    hint.named(panel.reveal.hint);
+    engine::ScrollList& list = Sheet::addList(parent);
+    everyFrame(list, [&list, &hint] { Sheet::leaveRoomUnder(list, hint.active() ? hintHeight : 0); });
+    return list.content();
+}
+
+void addCover(Node& slot) {
+    slot.add<Box>(theme::framed(theme::pine, theme::pine, theme::leaf)).fill();
+    picture(slot, "icons/question", 76).at(anchor::left, {68, 0});
+    text(slot, "? ? ?", theme::title.coloured(theme::lime), 300);
+    picture(slot, "icons/lock", 64).at(anchor::right, {-106, 0});
+}
+
+/// All of a row but its lines of text. A row and its cover share one place, so a reveal moves nothing.
+ListRow addRow(Node& content, const Panel& panel, int index, std::string_view handler,
+               std::function<bool()> affordable) {
+    const std::string arrays = panel.arrays;
+    const int element = index - panel.reveal.groupSize;
+    Node& slot = ListRow::slot(content, index);
+    if (element >= 0) slot.named(panel.reveal.rows, element);
+    if (element >= 0 && element < panel.reveal.coverCount) {
+        addCover(ListRow::slot(content, index).named(panel.reveal.covers, element).hide());
+    }
+
+    ListRow row(slot);
+    Node& plate = row.picture(panel.pictures[index]);
+    Node& level = plate.add<Box>(theme::rounded(theme::well), Vec2{92, 34}).at(anchor::bottom, {0, 8});
+    text(level, {}, theme::gain.coloured(theme::white), 80).between("Lv ").named(arrays + "Level", index);
+    PriceButton(row.end(), handler, "effects/coin", std::move(affordable)).price.named(arrays + "Price", index);
+    row.highlight().named(arrays + "TransperntBox", index);
+    return row;
+}
+
+/// A city's name ends in its country, and a grow place's in its strain.
+void addUpgradeRows(Node& content, const Panel& panel, std::span<const game::Upgrade> upgrades,
+                    const engine::AmountKeys& prices, const engine::Prefs& prefs, const char* (*unitOf)(int)) {
+    for (int index = 0; const game::Upgrade& upgrade : upgrades) {
+        ListRow row = addRow(content, panel, index, upgrade.handler, [&prefs, price = prices[index]] {
+            return prefs.get(keys::gamescore) >= prefs.get(price);
+        });
+        const std::string_view name = upgrade.name;
+        const std::size_t split = name.find_first_of(",\n");
+        row.line(name.substr(0, split), theme::strong, 35);
+        row.line(name.substr(name.find_first_not_of(", \n", split)), theme::note, 1);
+        row.line({}, theme::gain, -32)
+            .between("+ =W ", unitOf(index))
+            .named(std::string(panel.arrays) + "Benifit", index);
+        ++index;
+    }
+}
+
+/// Returns the offer's label.
+Label& addOffer(Node& place, const char* handler, const char* icon, std::string_view words) {
+    place.fill().add<Box>(theme::framed(theme::purple.bottom, theme::purple.lip)).fill();
+    picture(place, icon, 84).at(anchor::left, {58, 0});
+    Label& label = text(place, words, theme::outlined(30).aligned(TextStyle::Align::Left), 0, 2);
+    label.fillWidth(112, ListRow::buttonSize.x + theme::gap);
+    button(place, handler, "Take it", theme::yellow, ListRow::buttonSize)
+        .at(anchor::right, {-ListRow::buttonSize.x / 2, 0});
+    return label;
+}
+
+void addCities(Node& layer, const engine::Prefs& prefs) {
+    const Sheet sheet = addSheet(layer, cityPanel);
+    addUpgradeRows(addList(sheet.well(), cityPanel), cityPanel, game::cities, keys::territoriesPrice, prefs,
+                   [](int) { return " / Sec"; });
+    addOffer(sheet.footer().add(), "doubleMoneyPerSecondClick", "icons/territory", "Double your money per second");
+}
+
+void addDealers(Node& layer, const engine::Prefs& prefs) {
+    const Sheet sheet = addSheet(layer, dealerPanel);
+    Node& content = addList(sheet.well(), dealerPanel);
+    for (int index = 0; index < game::upgradeRows; ++index) {
+        const game::Dealer& dealer = game::dealerTable[index];
+        ListRow row = addRow(content, dealerPanel, index, dealer.handler, [&prefs, index] {
+            const engine::OptionalAmount price = prefs.get(keys::reputationPrice[index]);
+            return prefs.isSet(keys::reputationlock[index]) && price && prefs.get(keys::gamescore) >= *price;
+        });
+        row.line(dealer.title, theme::strong, 35);
+        row.line({}, theme::gain, -17, 2).named("reputationBenifit", index);
+        Node& lock = row.middle(-18, 56).named("reputationLock", index);
+        picture(lock, "icons/lock", 52).at(anchor::left, {24, 0});
+        text(lock, "Max the dealer above", theme::note.aligned(TextStyle::Align::Left), 0).fillWidth(58, 0);
+    }
+    addOffer(sheet.footer().add(), "cashBoostClick", "icons/cash_1", {}).named("reputationCashBoost");
+}
+
+void addGrowPlaces(Node& layer, const engine::Prefs& prefs) {
+    const Sheet sheet = addSheet(layer, growPanel);
+    addUpgradeRows(addList(sheet.well().add().fill().named("farmScrollView"), growPanel), growPanel, game::growPlaces,
+                   keys::operationsPrice, prefs,
+                   [](int row) { return game::raisesFarmSpeed(row) ? " / Hr" : " capacity"; });
+
+    Node& locked = sheet.well().add().named("farmunlock");
+    picture(picture(locked, "scenery/farm", 600).at({0, 90}), "icons/lock", 160);
+    text(locked, "The Weed Farm is locked", theme::title, 660).at({0, -110});
+    text(locked,
+         fmt::format("Earn =W {} to open it. Then buy grow places here to make it faster and larger.",
+                     game::Farm::unlockedAt),
+         theme::body.coloured(theme::cream), 620, 2)
+        .at({0, -190});
+
+    addOffer(sheet.footer().add().named("farmproductioniap"), "doublefarmproductionbrinewellworksClick", "icons/farm",
+             "Double your farm's production");
+    addOffer(sheet.footer().add().named("autoClickerForveriap"), "autoclickerlifeClick", "icons/auto_forever",
+             "An auto clicker that runs for ever");
+}
+
+} // namespace
+
+void addUpgradePanels(Node& layer, const engine::Prefs& prefs) {
+    addCities(layer, prefs);
+    addDealers(layer, prefs);
+    addGrowPlaces(layer, prefs);
+}
+
+} // namespace scene
