@@ -45,6 +45,8 @@ public:
     void resume(engine::Timestamp now);
     /// Focus regained without a pause.
     void focus(engine::Timestamp now);
+    /// Runs a button's handler between two frames, and commits as a press would.
+    void call(std::string_view handler);
     /// Commits the save. Returns whether all progress is stored.
     bool quit();
 

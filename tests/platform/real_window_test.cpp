@@ -38,12 +38,12 @@ protected:
     }
 
     /// Waits for the window first.
-    bool clickMiddle(int times) const {
+    bool clickMiddle() const {
         const auto pointAtMiddle = [&] {
             return xdotool(
                 {"search", "--onlyvisible", "--name", "Leaf Mogul", "mousemove", "--window", "%1", "180", "320"});
         };
-        return eventually(pointAtMiddle) && xdotool({"click", "--repeat", std::to_string(times), "--delay", "5", "1"});
+        return eventually(pointAtMiddle) && xdotool({"click", "1"});
     }
 
     bool savedMoneyBecomes(const std::string& digits) const {
@@ -60,16 +60,17 @@ protected:
     std::string display;
 };
 
+// One click a launch: quick taps pay a bonus, which would make the sum depend on timing.
 TEST_F(RealWindow, ClicksOnThePacketEarnMoneyThatOutlivesAKill) {
     Process first = startGame();
-    ASSERT_TRUE(clickMiddle(5)) << first.errors();
-    ASSERT_TRUE(savedMoneyBecomes("5")) << first.errors();
+    ASSERT_TRUE(clickMiddle()) << first.errors();
+    ASSERT_TRUE(savedMoneyBecomes("1")) << first.errors();
     first.signal(SIGKILL);
     ASSERT_EQ(first.wait(), -SIGKILL);
 
     Process second = startGame();
-    ASSERT_TRUE(clickMiddle(3)) << second.errors();
-    ASSERT_TRUE(savedMoneyBecomes("8")) << second.errors();
+    ASSERT_TRUE(clickMiddle()) << second.errors();
+    ASSERT_TRUE(savedMoneyBecomes("2")) << second.errors();
     second.signal(SIGTERM);
     EXPECT_EQ(second.wait(), EXIT_SUCCESS) << second.errors();
 }
