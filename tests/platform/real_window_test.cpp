@@ -8,7 +8,8 @@
 
 namespace {
 
-/// The real program on an X server of its own, with a save that is past the tutorial.
+/// The real program on an X server of its own, with a save on which no tutorial, advertisement or offer covers the
+/// packet.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
@@ -16,6 +17,7 @@ protected:
                                                     "set didtutorialfinish 1\n"
                                                     "set tutorialHand 1\n"
                                                     "set purchasednoads 1\n"
+                                                    "set specialdealofferonetime 1\n"
                                                     "quit\n");
         Process playtest({PLAYTEST_PROGRAM, "--save", save, script});
         ASSERT_EQ(playtest.wait(), 0) << playtest.output();
