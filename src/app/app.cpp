@@ -5,12 +5,6 @@
 #include "scene/scene.h"
 
 namespace app {
-namespace {
-
-/// A longer jump of the wall clock between two frames means that the machine slept.
-constexpr std::chrono::seconds longestGap{5};
-
-} // namespace
 
 engine::Settings defaultSettings() {
     engine::Settings settings;

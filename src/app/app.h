@@ -28,6 +28,9 @@ struct Surroundings {
     std::uint32_t seed;
 };
 
+/// A longer gap between two frames means that the machine slept, and counts as time away.
+inline constexpr std::chrono::seconds longestGap{5};
+
 /// Every setting that the game knows, with the value it has when no file sets it.
 engine::Settings defaultSettings();
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr auto frameLength = std::chrono::round<std::chrono::nanoseconds>(engine::oneFrame);
 
-/// A longer stall is no slow machine but a stopped one. The game counts it as time away, so making up its frames would
-/// pay for it twice.
-constexpr std::chrono::seconds longestCatchUp{5};
-
 } // namespace
 
 engine::Timestamp wallClock() {
@@ -32,7 +28,8 @@ void GameLoop::run() {
 
 void GameLoop::runDueFrames() {
     const Clock::time_point now = Clock::now();
-    if (now - nextFrame_ > longestCatchUp) nextFrame_ = now;
+    // The game counts a long stall as time away, so making up its frames would pay for it twice.
+    if (now - nextFrame_ > longestGap) nextFrame_ = now;
     for (; nextFrame_ <= now && !app_.wantsToQuit(); nextFrame_ += frameLength) app_.frame(wallClock());
 }
 

@@ -30,7 +30,7 @@ void Particles::paint(Canvas& canvas, const Placement& at) const {
 
         const auto time = static_cast<float>(age.count());
         const auto spent = static_cast<float>(age / style_.life);
-        const Vec2 flown = rotated({0, style_.speed * particle.vigour * time}, particle.direction);
+        const Vec2 flown = rotated({0, style_.start + style_.speed * particle.vigour * time}, particle.direction);
         Placement place = at;
         place.centre = at.centre + Vec2{flown.x, style_.gravity * time * time / 2 - flown.y} * at.scale;
         place.size = {style_.size, style_.size};

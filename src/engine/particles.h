@@ -18,6 +18,7 @@ public:
         float gravity;
         Seconds life;
         float spread = 360; ///< Degrees, around straight up.
+        float start = 0;    ///< How far out they begin.
     };
 
     Particles(Node& parent, const Gallery::Entry& picture, const Style& style);

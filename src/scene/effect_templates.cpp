@@ -13,17 +13,17 @@ using engine::Template;
 
 /// A leaf that flies off at an angle. It ends 15 of its parent's units out, so the parent's scale is its reach.
 template <class Animation>
-void throwLeaf(Node& clone, const game::LeafPictures& leaves, float degrees, float size, float reach) {
+void throwLeaf(Node& clone, const game::LeafPictures& leaves, float degrees, float size, float start, float reach) {
     const float scale = reach / 15;
-    Node& spoke = clone.add().setRotation(degrees).setScale(scale).at(rotated(Vec2{size, 0}, degrees));
+    Node& spoke = clone.add().setRotation(degrees).setScale(scale).at(rotated(Vec2{start, 0}, degrees));
     spoke.add<Sprite>(*leaves.worn().front(), Vec2{size / scale, size / scale}).attach<Animation>(leaves);
 }
 
 Template::Recipe tapEffect(const engine::Gallery::Entry& spark) {
     return [&spark](Node& parent) -> Node& {
         // The rules scale a tap effect up a hundred times.
-        auto& burst = parent.add<engine::Particles>(spark, engine::Particles::Style{0.58F, 8.4F, 9, 550ms, 300});
-        burst.emit(4);
+        auto& burst = parent.add<engine::Particles>(spark, engine::Particles::Style{0.62F, 6.4F, 9, 500ms, 220, 2.3F});
+        burst.emit(3);
         burst.attach<game::destroythisobject>();
         return burst;
     };
@@ -33,7 +33,7 @@ Template::Recipe fallingLeaf(const game::LeafPictures& leaves) {
     return [&leaves](Node& parent) -> Node& {
         Node& clone = fadeOut(parent.add(), 650ms, 300ms);
         clone.attach<game::destroythisobject3>();
-        throwLeaf<game::WeedFallAnimation>(clone, leaves, parent.stage().random().between(-195, 15), 84, 360);
+        throwLeaf<game::WeedFallAnimation>(clone, leaves, parent.stage().random().between(-200, 20), 84, 230, 360);
         return clone;
     };
 }
@@ -52,7 +52,7 @@ Template::Recipe comboMark(const game::LeafPictures& leaves, int multiplier, eng
         Node& clone = fadeOut(parent.add(), 250ms, 250ms);
         clone.attach<game::WeedboxAnimation>();
         for (int each = 0; each < multiplier; ++each) {
-            throwLeaf<game::WeedsmallAnimation3>(clone, leaves, parent.stage().random().between(90, 270), 44, 200);
+            throwLeaf<game::WeedsmallAnimation3>(clone, leaves, parent.stage().random().between(90, 270), 44, 50, 200);
         }
         Sprite& burst = picture(clone, "effects/burst", 150);
         burst.setTint(colour);
@@ -69,7 +69,7 @@ Node& flyingCash(Node& parent) {
                                 engine::Particles::Style{40, 420, 900, 600ms})
         .emit(5);
     picture(clone, "effects/bill_winged", 130).attach<game::WeedPacketAnimation>();
-    popIn(text(clone, "Ka-ching!", theme::action.coloured(theme::gold), 170).at({0, 56}), 0.65F);
+    popIn(text(clone, "Ka-ching!", theme::action, 170).at({0, 56}), 0.65F);
     return clone;
 }
 

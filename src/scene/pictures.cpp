@@ -36,7 +36,7 @@ void definePictures(engine::Gallery& gallery) {
         gallery.define(std::to_string(card), drawing(fmt::format("raid/card_{}", card)));
     }
 
-    gallery.define("btn_Get", drawing("effects/button", theme::yellow.top));
+    gallery.define("btn_Get", drawing("effects/button", engine::Colour::rgb(0xffc531)));
     gallery.define("btn_Equip", drawing("effects/button", theme::blue.top));
     gallery.define("btn_Equipped", drawing("effects/button", theme::green.top));
 }

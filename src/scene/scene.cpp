@@ -34,7 +34,7 @@ private:
 Scene::Scene(engine::Stage& stage, const engine::Prefs& prefs, engine::Device& device, engine::Audio& audio,
              bool testMode)
     : leaves_(stage.gallery(), prefs), layers_(stage.root()), sharing_(layers_.services.add().fill(), device),
-      ads_(layers_), saveWarning_(layers_.services, "icons/alert", "Progress is not being saved", theme::red),
+      ads_(layers_), saveWarning_(layers_.services, "icons/alert", "Progress is not being saved", theme::blood),
       links_(layers_.services, device) {
     saveWarning_.node.named("saveWarning");
     saveWarning_.words.setText("Is the disk full? You can play on: the game keeps trying.");

@@ -59,8 +59,9 @@ inline constexpr BoxStyle row{cream, cream, radius, ink, line - 1, tan, 6};
 inline constexpr BoxStyle well = flat(forest); ///< Sunk into a sheet.
 inline constexpr BoxStyle inset = flat(sand);  ///< Sunk into a card.
 inline constexpr BoxStyle chip = rounded(flat(forest.withAlpha(0.88F)));
-inline constexpr BoxStyle highlight{gold.withAlpha(0.22F), gold.withAlpha(0.22F), radius, Colour::rgb(0xffb400),
+inline constexpr BoxStyle highlight{gold.withAlpha(0.18F), gold.withAlpha(0.18F), radius, Colour::rgb(0xffb400),
                                     line + 3};
+inline constexpr BoxStyle track = rounded(framed(Colour::rgb(0x1c2620), Colour::rgb(0x3d4a41)));
 inline constexpr BoxStyle scrollThumb = rounded(flat(lime.withAlpha(0.8F)));
 
 /// White with a dark outline, for over pictures and colours.

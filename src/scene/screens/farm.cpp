@@ -9,7 +9,7 @@ void addFarm(Node& layer) {
     Dialog farm(popup(layer, "farm"), "Weed Farm");
     farm.closeButton("FarmClose");
     Node& view = picture(farm.row(320), "scenery/farm", 640);
-    Node& speed = view.add<Box>(theme::flat(theme::chip.top), Vec2{250, 84}).at({-180, 104});
+    Node& speed = view.add<Box>(theme::flat(theme::chip.top), Vec2{250, 84}).at({0, -102});
     text(speed, {}, theme::strong.coloured(theme::lime), 226, 2).named("farmTotalHours");
 
     auto& bar = farm.row(68).add<Bar>(Vec2{Dialog::innerWidth, 68}, game::CountDownTimer::fullBar, theme::yellow);

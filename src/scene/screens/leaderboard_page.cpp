@@ -39,11 +39,14 @@ constexpr Vec2 rowSize{0, spacing - 8};
 Label& dressRow(Node& row, int index, const Rival& who, const BoxStyle& style) {
     row.at({0, -spacing * static_cast<float>(index)}).fillWidth().named("LeaderBoardObjects", index);
     row.add<Box>(style).fill();
-    text(row, {}, theme::action, 104).at(anchor::left, {68, 2}).named("leaderBoardRankLabels", index);
-    picture(row, who.face, 88).at(anchor::left, {176, 2});
-    text(row, who.nickname, theme::strong.aligned(TextStyle::Align::Left), 0).at({0, 24}).fillWidth(240, 20);
-    Label& score = text(row, {}, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Left), 0).between("=W ");
-    score.at({0, -18}).fillWidth(240, 20);
+    text(row, {}, theme::strong.coloured(theme::bark), 96)
+        .at(anchor::left, {62, 2})
+        .named("leaderBoardRankLabels", index);
+    picture(row, who.face, 88).at(anchor::left, {162, 2});
+    text(row, who.nickname, theme::strong.aligned(TextStyle::Align::Left), 0).at({0, 2}).fillWidth(222, 196);
+    Label& score =
+        text(row, {}, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Right), 170).between("=W ");
+    score.at(anchor::right, {-105, 2});
     return score;
 }
 

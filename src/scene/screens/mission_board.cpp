@@ -145,7 +145,7 @@ void addMissionBoard(Node& layer, const engine::Prefs& prefs) {
 }
 
 void addTaskToast(Node& layer) {
-    const Toast toast(layer, "icons/check", "Task complete!", theme::dusky);
+    const Toast toast(layer, "icons/check", "Task complete!");
     toast.node.named("missionPopup");
     toast.words.named("missionPopupLabel");
 }

@@ -1,44 +1,20 @@
-#include "scene/pictures.h"
 #include "scene/screens/main_icons.h"
 #include "scene/screens/screens.h"
 #include "scene/widgets/behaviours.h"
+#include "scene/widgets/packet_look.h"
 
 #include <algorithm>
 
 namespace scene {
 namespace {
 
-constexpr Vec2 packetSize{480, 640};
 constexpr float greatestScale = 1.12F;
 constexpr float plateHeight = 132; ///< The title and the money per tap.
 constexpr Vec2 squashed{1.05F, 0.93F};
 
-// The layers, where they lie on the body's drawing.
-constexpr Vec2 windowAt{0, 15};
-constexpr Vec2 coverAt{0, -210};
-constexpr Vec2 topAt{0, 245};
-
-/// It wears the first item of each family until the rules dress it.
-void addLayers(Node& packet) {
-    Node& body = packet.add();
-    Node& window = packet.add().at(windowAt);
-    Node& cover = packet.add().at(coverAt);
-    Node& top = packet.add().at(topAt);
-    for (const game::Item& item : game::items) {
-        const auto add = [&item](Node& place, float size) -> Node& {
-            return picture(place, pictureOf(item), size).setActive(item.number == 1);
-        };
-        if (item.family == game::family::top) add(top, packetSize.x).named("tops", item.element);
-        if (item.family == game::family::weed) add(window, 268).named("weed", item.element);
-        if (item.number > 1) continue;
-        if (item.family == game::family::middle) add(cover, packetSize.x).named("middle");
-        if (item.family == game::family::body) add(body, packetSize.y).named("body");
-    }
-}
-
 Node& addPlate(Node& parent) {
     Node& plate = parent.add();
-    text(plate, {}, theme::title, 490).at({0, 30}).named("bigneerLabel");
+    text(plate, {}, theme::title, 430).at({0, 30}).named("bigneerLabel");
     Node& chip = plate.add<Box>(theme::chip, Vec2{440, 52}).at({0, -30});
     text(chip, {}, theme::strong.coloured(theme::gold), 410).between({}, " / Click").named("weedPerClickLabel");
     return plate;
@@ -56,25 +32,28 @@ void addHand(Node& parent) {
 void addPacket(Node& layer, bool testMode) {
     const float above = displayHeight + (testMode ? testToolsHeight : 0);
     const Vec2 middle{0, (dockHeight + plateHeight - above) / 2};
-    rays(layer, 1000).at(middle);
+    rays(layer, 1000, theme::gold).at(middle);
     // Effects hang on nodes that are never hidden, or their clones would wait there and pile up.
+    // They lie behind the packet, which stays in plain view even under an auto-clicker.
+    Node& effects = layer.add().at(middle).keepSharp();
+    effects.add().named("myobjectposparentweed");
+    effects.add().at({0, 90}).named("myobjectpos");
     layer.add().named("myobjectpos1");
 
     Node& group = layer.add().at(middle).named("weedpacket");
     Node& sized = group.add().keepSharp();
     Node& target = sized.add(packetSize - Vec2{40, 0}).takePresses().named("WeedPacket");
     Node& look = sized.add().named("weedpacketscale");
-    addLayers(look);
+    addPacketLook(look);
     Node& plate = addPlate(group);
 
-    layer.add().at(middle).named("myobjectposparentweed");
-    layer.add().at(middle + Vec2{0, 90}).named("myobjectpos");
     addHand(layer.add().at(middle));
 
-    everyFrame(group, [&layer, &sized, &target, &look, &plate, above] {
+    everyFrame(group, [&layer, &effects, &sized, &target, &look, &plate, above] {
         const float room = layer.size().y - above - dockHeight - plateHeight - theme::gap;
         const float scale = std::min(room / packetSize.y, greatestScale);
         sized.setScale(scale);
+        effects.setScale(scale / greatestScale);
         plate.at({0, -(packetSize.y * scale + plateHeight) / 2});
 
         const engine::Input& input = layer.stage().input();

@@ -18,13 +18,13 @@ struct PerkLook {
 };
 
 constexpr std::array<PerkLook, game::perkCount> perkLooks{{
-    {"🤝", "Friends with the Boss", "More money per click"},
-    {"👩‍🌾", "Bud Farmers Club", "Bigger farm collections"},
-    {"⚖️", "Weed Legalization", "Stored weed grows hourly"},
-    {"📈", "High Demand", "More money per second"},
-    {"🤜", "In with the Gangs", "Cheaper cities"},
-    {"👸", "Power of the Boss's Girl", "Cheaper dealers"},
-    {"🏛️", "Friends in Government", "Cheaper grow places"},
+    {"perks/boss", "Friends with the Boss", "More money per click"},
+    {"perks/farmers", "Bud Farmers Club", "Bigger farm collections"},
+    {"perks/legalization", "Weed Legalization", "Stored weed grows hourly"},
+    {"perks/demand", "High Demand", "More money per second"},
+    {"perks/gangs", "In with the Gangs", "Cheaper cities"},
+    {"perks/girl", "Power of the Boss's Girl", "Cheaper dealers"},
+    {"perks/government", "Friends in Government", "Cheaper grow places"},
 }};
 
 void addPerkRow(Node& content, int which, const engine::Prefs& prefs) {

@@ -1,7 +1,6 @@
 #include "game/prestige/milestones.h"
 #include "scene/screens/screens.h"
 #include "scene/widgets/dialog.h"
-#include "scene/widgets/shower.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +14,7 @@ Label& addFact(Node& row, float x, const char* heading, const char* icon) {
     Node& tile = row.add<Box>(theme::inset, Vec2{Dialog::halfButton.x, 0}).at({x, 0}).fillHeight();
     text(tile, heading, theme::note, 290).at({0, 40});
     picture(tile, icon, 72).at({-112, -18});
-    Label& figure = text(tile, {}, theme::action.coloured(theme::gold), 210);
+    Label& figure = text(tile, {}, theme::headline, 210);
     figure.at({38, -18});
     return figure;
 }
@@ -57,7 +56,7 @@ struct Payout {
 
 void addPayout(Node& layer, const Payout& payout) {
     Dialog dialog(popup(layer, payout.name), payout.title, theme::purple);
-    shower(dialog.picture(payout.picture));
+    dialog.celebrate(payout.picture, 250);
     dialog.text(payout.words, 2);
     dialog.figure("icons/bong", "+ ").named(payout.label);
     dialog.choices({{payout.handler, "Let's roll"}});

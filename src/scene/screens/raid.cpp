@@ -15,15 +15,25 @@ using game::Raids;
 constexpr Vec2 cardSize{216, 306};
 constexpr Vec2 choiceSize{620, theme::touch};
 
+/// It lies exactly over the main screen's background.
+void addNight(Node& window) {
+    const Node& background = window.stage().directory().get("bg");
+    Node& night = picture(window, "raid/night", 0);
+    everyFrame(night, [&night, &background] {
+        night.setSize(background.size()).at(night.parent()->toCanvas().revert(background.toCanvas().origin));
+    });
+}
+
 Node& addStep(Node& window, const char* name, const char* heading) {
     Node& step = popIn(window.add().named(name));
-    text(step, "FBI RAID", theme::figure.coloured(theme::white), 440).at({0, 380});
+
     for (const float side : {-1.F, 1.F}) {
         Sprite& light = picture(step, "scenery/glow", 360);
         light.setTint(side < 0 ? theme::red.bottom : theme::blue.bottom);
         throb(light.at({side * 290, 384}), 1.25F);
         picture(step, "raid/siren", 116).at({side * 290, 384});
     }
+    text(step, "FBI RAID", theme::figure.coloured(theme::white), 440).at({0, 380});
     text(step, heading, theme::action.coloured(theme::gold), 700).at({0, 290});
     return step;
 }
@@ -91,6 +101,7 @@ void addWarning(Node& window) {
 
 void addRaid(Node& layer) {
     Node& window = popup(layer, "fbi", theme::flat(theme::navy, 0));
+    addNight(window);
     addPick(window);
     addDrawnCard(window);
     addWildcardShop(window);

@@ -13,8 +13,8 @@ void addDeal(Node& pair, std::size_t which, const char* label, float side) {
     text(card, look.name, theme::strong, width).at(anchor::top, {0, -34});
     rays(card, 260).at(anchor::top, {0, -140});
     picture(card, look.picture, 160).at(anchor::top, {0, -140});
-    text(card, {}, theme::action.coloured(theme::gold), width, 3).at(anchor::top, {0, -292}).named(label);
-    text(card, look.words, theme::note, width - 30, 3).at(anchor::top, {0, -410});
+    text(card, {}, theme::headline, width, 3).at(anchor::top, {0, -296}).named(label);
+    text(card, look.words, theme::note, width - 24, 2).at(anchor::top, {0, -416});
     button(card, game::dealOffers[which].handler, "Take it", theme::yellow, {width - 40, theme::touch})
         .at(anchor::bottom, {0, 70});
 }

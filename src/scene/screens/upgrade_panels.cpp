@@ -139,7 +139,10 @@ void addDealers(Node& layer, const engine::Prefs& prefs) {
             return prefs.isSet(keys::reputationlock[index]) && price && prefs.get(keys::gamescore) >= *price;
         });
         row.line(dealer.title, theme::strong, 35);
-        row.line({}, theme::gain, -17, 2).named("reputationBenifit", index);
+        Node& benefit = row.line({}, theme::gain, -17, 2).fillWidth(58, 0).named("reputationBenifit", index);
+        Node& coin = picture(benefit, "effects/coin", 48).at(anchor::left, {-34, 0});
+        showWhile(picture(coin, "icons/check", 50),
+                  [&prefs, index] { return !prefs.get(keys::reputationPrice[index]); });
         Node& lock = row.middle(-18, 56).named("reputationLock", index);
         picture(lock, "icons/lock", 52).at(anchor::left, {24, 0});
         text(lock, "Max the dealer above", theme::note.aligned(TextStyle::Align::Left), 0).fillWidth(58, 0);

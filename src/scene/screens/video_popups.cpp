@@ -1,12 +1,11 @@
 #include "scene/screens/screens.h"
 #include "scene/widgets/dialog.h"
-#include "scene/widgets/shower.h"
 
 namespace scene {
 
 void addVideoPopups(Node& layer) {
     Dialog cash(popup(layer, "watchAdpopup"), "Pay Day!", theme::purple);
-    shower(cash.picture("icons/cash_3"));
+    cash.celebrate("icons/cash_3", 280);
     cash.text({}, 1, theme::headline).named("watchAdpopupLabel");
     cash.choices({{"watchAdpopupClose", "Sweet!"}});
 

@@ -2,7 +2,9 @@
 
 #include "scene/pictures.h"
 #include "scene/screens/screens.h"
+#include "scene/widgets/behaviours.h"
 #include "scene/widgets/list_row.h"
+#include "scene/widgets/packet_look.h"
 #include "scene/widgets/sheet.h"
 
 #include <fmt/core.h>
@@ -12,17 +14,22 @@ namespace {
 
 using game::Wardrobe;
 
+constexpr float footerHeight = 204;
+
 /// What the player calls each family.
 constexpr std::array<std::string_view, game::family::count> familyCaptions{"Top", "Cover", "Body", "Weed"};
+constexpr std::array<std::string_view, game::family::count> familyRoles{"Seals the packet", "Wraps the packet",
+                                                                        "Holds the goods", "Has its own tap effect"};
 
 void addItemRow(Node& content, std::string_view list, int index, const game::Item& item) {
     const auto array = [list](const char* part) { return fmt::format("custom{}{}", list, part); };
     ListRow row(ListRow::slot(content, index), 156);
     row.picture(pictureOf(item));
-    row.line(item.name, theme::strong, 35);
-    row.line(fmt::format("{} for level {}", familyCaptions[item.family], item.level), theme::note, 1);
-    row.line(fmt::format("Unlock at level {}", item.level), theme::gain.coloured(theme::blood), -32)
-        .named(array("UnlockAtLabel"), index);
+    row.line(item.name, theme::strong, 22);
+    Node& unlockAt = row.line(fmt::format("Unlock at level {}", item.level), theme::gain.coloured(theme::blood), -20)
+                         .fillWidth(42, 0);
+    picture(unlockAt.named(array("UnlockAtLabel"), index), "icons/lock", 36).at(anchor::left, {-26, 0});
+    showWhile(row.line(familyRoles[item.family], theme::note, -20), [&unlockAt] { return !unlockAt.active(); });
 
     auto& state = row.end().add<Button>(std::string(item.handler), ListRow::buttonSize);
     state.add<Sprite>("btn_Get", ListRow::buttonSize).named(array("PriceSprite"), index);
@@ -53,10 +60,26 @@ void addTabs(const Sheet& sheet) {
     }
 }
 
+void addFooter(Node& footer) {
+    Node& stand = footer.add().at(anchor::left, {104, 0});
+    rays(stand, 250, theme::gold);
+    addPacketReflection(stand.add().setScale(footerHeight / packetSize.y).keepSharp());
+
+    Node& side = footer.add().fillWidth(212, 0).fillHeight();
+    text(side, "Level up for new looks!", theme::action, 0).at({0, 68}).fillWidth();
+    Node& offer = side.add<Box>(theme::well, Vec2{0, 124}).at({0, -34}).fillWidth();
+    text(offer, "Once an hour, a video unlocks the next ones early", theme::hint, 440, 2);
+    for (int step = 0; step < game::ladderSteps; ++step) {
+        const std::string caption = fmt::format("Unlock level {} items", game::videoLadder[step]);
+        Node& video = pictureButton(offer, "CustomizeVideoClick", "icons/video", caption, theme::purple, {});
+        video.fill().named("customizeShowAdObjects", step).hide();
+    }
+}
+
 } // namespace
 
 void addWardrobe(Node& layer) {
-    const Sheet sheet(layer, {"customization", "Your Packet", "CustomizeClose", theme::touch});
+    const Sheet sheet(layer, {"customization", "Your Packet", "CustomizeClose", footerHeight});
     addTabs(sheet);
 
     Node& all = addList(sheet, "All");
@@ -67,16 +90,7 @@ void addWardrobe(Node& layer) {
         addItemRow(all, "All", index++, item);
         addItemRow(*families[item.family], game::family::names[item.family], item.number - 1, item);
     }
-
-    text(sheet.footer(), "Level up for new looks. Once an hour, a video unlocks the next ones early.", theme::hint, 600,
-         2);
-    for (int step = 0; step < game::ladderSteps; ++step) {
-        pictureButton(sheet.footer(), "CustomizeVideoClick", "icons/video",
-                      fmt::format("Watch to unlock level {} items", game::videoLadder[step]), theme::purple, {})
-            .fill()
-            .named("customizeShowAdObjects", step)
-            .hide();
-    }
+    addFooter(sheet.footer());
 }
 
 } // namespace scene

@@ -10,8 +10,7 @@ namespace scene {
 class LinkOpener : public engine::Links {
 public:
     LinkOpener(Node& layer, engine::Device& device)
-        : device_(device), notice_(layer, "icons/question", "Nothing to open", theme::dusky),
-          timer_(layer.stage().scheduler()) {
+        : device_(device), notice_(layer, "icons/question", "Nothing to open"), timer_(layer.stage().scheduler()) {
         notice_.node.named("linkNotice");
         notice_.words.setText("This link has not been set up yet.");
     }

@@ -9,7 +9,7 @@ Bar::Bar(Node& parent, Vec2 size, float full, const BoxStyle& fill)
       fill_(theme::rounded({fill.top, fill.bottom, 0, {}, 0, {}, 0, true})) {}
 
 void Bar::paint(engine::Canvas& canvas, const engine::Placement& at) const {
-    canvas.box(theme::rounded(theme::framed(theme::forest, theme::pine)), at);
+    canvas.box(theme::track, at);
     const float share = std::min(level_.scale().x / full_, 1.F);
     if (share <= 0) return;
 

@@ -1,6 +1,7 @@
 #include "scene/widgets/dialog.h"
 
 #include "scene/widgets/behaviours.h"
+#include "scene/widgets/shower.h"
 
 namespace scene {
 namespace {
@@ -20,14 +21,15 @@ Node& popup(Node& layer, const std::string& name, const BoxStyle& backdrop) {
 }
 
 Dialog::Dialog(Node& parent, std::string_view title, const BoxStyle& ribbon)
-    : card_(popIn(parent.add<Box>(theme::card).at({0, -20}))), filled_(underRibbon) {
+    : card_(popIn(parent.add<Box>(theme::card).at({0, -20}))), rows_(card_.add().at(anchor::top, {})),
+      filled_(underRibbon) {
     Node& plate = card_.add<Box>(ribbon, Vec2{500, 92}).at(anchor::top, {});
     title_ = &scene::text(plate, title, theme::title, 460);
     title_->at({0, 4});
 }
 
 Node& Dialog::row(float height) {
-    Node& added = card_.add(Vec2{innerWidth, height}).at(anchor::top, {0, -filled_ - height / 2});
+    Node& added = rows_.add(Vec2{innerWidth, height}).at({0, -filled_ - height / 2});
     filled_ += height + rowGap;
     card_.setSize({width, filled_ + bottomMargin});
     return added;
@@ -40,6 +42,13 @@ Node& Dialog::picture(std::string_view name, float height) {
     return added;
 }
 
+void Dialog::celebrate(std::string_view name, float height) {
+    Node& added = row(height);
+    rays(added, height * 1.45F, theme::gold);
+    shower(added);
+    throb(scene::picture(added, name, height * 0.9F), 1.07F);
+}
+
 Label& Dialog::text(std::string_view words, int lines, const TextStyle& style) {
     return scene::text(row(style.size * theme::lineSpacing * static_cast<float>(lines)), words, style, innerWidth,
                        lines);
@@ -48,7 +57,7 @@ Label& Dialog::text(std::string_view words, int lines, const TextStyle& style) {
 Label& Dialog::figure(std::string_view icon, std::string_view before) {
     Node& plate = row(theme::touch).add<Box>(theme::rounded(theme::inset), Vec2{380, theme::touch});
     scene::picture(plate, icon, 84).at(anchor::left, {66, 0});
-    Label& amount = scene::text(plate, {}, theme::title.coloured(theme::gold), 230).between(before);
+    Label& amount = scene::text(plate, {}, theme::headline, 230).between(before);
     amount.at({40, 0});
     return amount;
 }

@@ -25,12 +25,13 @@ public:
 
     Dialog(Node& parent, std::string_view title, const BoxStyle& ribbon = theme::green);
 
-    Node& card() const { return card_; }
     Label& title() const { return *title_; }
 
     Node& row(float height);
     /// On golden rays. Returns the row, to put more into.
     Node& picture(std::string_view name, float height = 220);
+    /// The same with coins and bills leaping from behind it.
+    void celebrate(std::string_view name, float height = 220);
     Label& text(std::string_view words, int lines, const TextStyle& style = theme::body);
     /// A picture and a large figure side by side. Returns the figure.
     Label& figure(std::string_view icon, std::string_view before = {});
@@ -40,6 +41,7 @@ public:
 
 private:
     Node& card_;
+    Node& rows_; ///< Under the ribbon.
     Label* title_ = nullptr;
     float filled_;
 };

@@ -24,7 +24,8 @@ Node& ListRow::slot(Node& content, int index) {
 }
 
 ListRow::ListRow(Node& slot, float pictureWidth)
-    : card_(slot.add<Box>(theme::row).fill()), pictureWidth_(pictureWidth) {}
+    : card_(slot.add<Box>(theme::row).fill()), highlight_(card_.add<Box>(theme::highlight).fill().hide()),
+      pictureWidth_(pictureWidth) {}
 
 Node& ListRow::picture(std::string_view name) {
     const Vec2 size{pictureWidth_, 104};
@@ -47,10 +48,6 @@ Label& ListRow::line(std::string_view words, const TextStyle& style, float y, in
 
 Node& ListRow::end() {
     return card_.add(buttonSize).at(anchor::right, {-theme::gap - buttonSize.x / 2, faceY});
-}
-
-Node& ListRow::highlight() {
-    return card_.add<Box>(theme::highlight).fill().hide();
 }
 
 PriceButton::PriceButton(Node& parent, std::string_view handler, std::string_view currency,

@@ -24,10 +24,11 @@ public:
     /// Where the button goes.
     Node& end();
     /// The mark of the row that was used last, hidden at first.
-    Node& highlight();
+    Node& highlight() const { return highlight_; }
 
 private:
     Node& card_;
+    Node& highlight_;
     float pictureWidth_;
 };
 

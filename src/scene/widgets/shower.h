@@ -10,8 +10,8 @@ inline Node& shower(Node& parent) {
     Node& fountain = parent.add();
     engine::Gallery& gallery = parent.stage().gallery();
     using Style = engine::Particles::Style;
-    auto& coins = fountain.add<engine::Particles>(gallery.find("effects/coin"), Style{52, 760, 1500, 1s, 110});
-    auto& bills = fountain.add<engine::Particles>(gallery.find("effects/bill"), Style{92, 660, 1100, 1100ms, 130});
+    auto& coins = fountain.add<engine::Particles>(gallery.find("effects/coin"), Style{52, 640, 1300, 800ms, 130});
+    auto& bills = fountain.add<engine::Particles>(gallery.find("effects/bill"), Style{92, 560, 1000, 850ms, 150});
     auto& script = fountain.attach<game::money_falling_script>(coins, bills);
     return every(fountain, 450ms, [&script] { script.generate_particle(); });
 }
