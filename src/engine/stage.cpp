@@ -85,6 +85,7 @@ void Stage::paint(Canvas& canvas) const {
 }
 
 void Stage::notify(void (Component::*call)()) {
+    if (quitting_) return;
     for (Component* const& component : live_) {
         if (component) (component->*call)();
     }
