@@ -5,6 +5,13 @@
 #include "scene/scene.h"
 
 namespace app {
+namespace {
+
+bool slept(engine::Timestamp lastFrame, engine::Timestamp now) {
+    return std::chrono::abs(now - lastFrame) > longestGap;
+}
+
+} // namespace
 
 engine::Settings defaultSettings() {
     engine::Settings settings;
@@ -32,10 +39,7 @@ App::App(const Surroundings& surroundings, engine::Timestamp now)
 App::~App() = default;
 
 void App::frame(engine::Timestamp now) {
-    if (std::chrono::abs(now - stage_.now()) > longestGap) {
-        pause(stage_.now());
-        resume(now);
-    }
+    if (slept(stage_.now(), now)) focus(now);
     stage_.frame(now);
 
     const engine::Input& input = stage_.input();
@@ -49,10 +53,12 @@ void App::pause(engine::Timestamp now) {
 }
 
 void App::resume(engine::Timestamp now) {
-    focus(now);
+    stage_.focus(now);
 }
 
 void App::focus(engine::Timestamp now) {
+    // A machine that wakes up may report the focus before the next frame has seen the jump.
+    if (slept(stage_.now(), now)) pause(stage_.now());
     stage_.focus(now);
 }
 

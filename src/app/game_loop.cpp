@@ -22,7 +22,7 @@ void GameLoop::run() {
         events_.poll();
         if (events_.takeFocusRegained()) app_.focus(wallClock());
         runDueFrames();
-        if (events_.away()) pauseWhileAway();
+        if (events_.away() && !app_.wantsToQuit()) pauseWhileAway();
     }
 }
 
