@@ -1,0 +1,141 @@
+#include "engine/button.h"
+#include "engine/scroll_list.h"
+#include "engine/stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using Kind = engine::Input::Event::Kind;
+
+class Pointer : public testing::Test {
+protected:
+    Pointer() { stage.launch(); }
+
+    /// A button 100 units square that adds its letter to `fired`.
+    Node& button(Node& parent, char letter) {
+        stage.handlers().add({&letter, 1}, [this, letter] { fired += letter; });
+        return parent.add<engine::Button>(std::string{letter}, Vec2{100, 100});
+    }
+    void run(int frames) {
+        while (frames-- > 0) stage.frame({});
+    }
+    void send(Kind kind, Vec2 point, float notches = 0) {
+        stage.input().post({kind, point, notches});
+        run(1);
+    }
+    /// Returns what fired.
+    std::string stroke(Vec2 from, Vec2 to) {
+        send(Kind::Down, from);
+        send(Kind::Move, to);
+        send(Kind::Up, to);
+        return std::exchange(fired, {});
+    }
+    std::string click(Vec2 point) { return stroke(point, point); }
+
+    engine::Stage stage{{1024, 1024}, 1, {}};
+    Node& root = stage.root();
+    std::string fired;
+};
+
+TEST_F(Pointer, PressGoesToTheTopmostVisibleNodeThatTakesIt) {
+    button(root, 'a');
+    Node& upper = button(root, 'b').at({60, 0});
+    root.add(Vec2{500, 500});
+    EXPECT_EQ(click({30, 0}), "b");
+    EXPECT_EQ(click({-30, 0}), "a");
+    upper.hide();
+    EXPECT_EQ(click({30, 0}), "a");
+    root.add(Vec2{500, 500}).takePresses();
+    EXPECT_EQ(click({30, 0}), "");
+}
+
+TEST_F(Pointer, PressFollowsAnchorsScalesAndClipping) {
+    Node& panel = root.add(Vec2{100, 100}).at(engine::anchor::right, {-212, 0}).setScale(2);
+    button(panel, 'a').at({50, 0});
+    EXPECT_EQ(click({290, 0}), "");
+    EXPECT_EQ(click({490, 90}), "a");
+    panel.clipChildren();
+    EXPECT_EQ(click({410, 0}), "");
+    EXPECT_EQ(click({390, 0}), "a");
+}
+
+TEST_F(Pointer, ButtonFiresOnlyIfPressedAndReleasedOnIt) {
+    Node& first = button(root, 'a');
+    button(root, 'b').at({200, 0});
+    EXPECT_EQ(stroke({-40, 0}, {40, 0}), "a");
+    EXPECT_EQ(stroke({0, 0}, {200, 0}), "");
+
+    send(Kind::Down, {});
+    send(Kind::Cancel, {});
+    send(Kind::Up, {});
+    send(Kind::Down, {});
+    first.hide();
+    send(Kind::Up, {});
+    EXPECT_EQ(fired, "");
+}
+
+TEST_F(Pointer, ClicksFasterThanTheFramesAreAllKeptInOrder) {
+    button(root, 'a');
+    button(root, 'b').at({200, 0});
+    for (const float x : {0, 200, 200, 0}) {
+        for (const Kind kind : {Kind::Down, Kind::Up}) stage.input().post({kind, {x, 0}});
+    }
+    run(8);
+    EXPECT_EQ(fired, "abba");
+}
+
+/// A window 300 units high, in the middle of the canvas, onto rows 'a' to 'z'. Row 'b' starts in its middle.
+class Scrolling : public Pointer {
+protected:
+    Scrolling() {
+        list.setSize({300, 300});
+        for (char row = 'a'; row <= 'z'; ++row) {
+            button(list.content(), row).at({0, -50 - 100 * static_cast<float>(row - 'a')});
+        }
+    }
+
+    engine::ScrollList& list = root.add<engine::ScrollList>(engine::BoxStyle{});
+};
+
+TEST_F(Scrolling, WobbleIsAPressAndADragIsNot) {
+    EXPECT_EQ(stroke({0, 0}, {0, 10}), "b");
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(stroke({0, -20}, {0, 20}), "");
+    EXPECT_GE(list.offset(), 40);
+}
+
+TEST_F(Scrolling, FlickCoastsToARestUnlessTheListIsHeld) {
+    stroke({0, -50}, {0, 50});
+    const float released = list.offset();
+    run(300);
+    const float rested = list.offset();
+    EXPECT_GT(rested, released + 100);
+    run(10);
+    EXPECT_EQ(list.offset(), rested);
+
+    stroke({0, -50}, {0, 50});
+    send(Kind::Down, {});
+    const float caught = list.offset();
+    send(Kind::Move, {0, 50});
+    run(30);
+    send(Kind::Up, {0, 50});
+    run(60);
+    EXPECT_NEAR(list.offset(), caught + 50, 0.1);
+}
+
+TEST_F(Scrolling, WheelTurnsTheListUnderThePointerAsFarAsItsEnds) {
+    send(Kind::Wheel, {400, 0}, -3);
+    EXPECT_EQ(click({}), "b");
+    send(Kind::Wheel, {}, -100);
+    EXPECT_EQ(click({}), "y");
+    list.content().children().back()->hide();
+    run(1);
+    EXPECT_EQ(click({}), "x");
+    send(Kind::Wheel, {}, 100);
+    EXPECT_EQ(list.offset(), 0);
+}
+
+} // namespace
