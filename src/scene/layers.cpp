@@ -10,11 +10,15 @@ namespace {
 /// On a screen that the rules have no scale for.
 constexpr float authoredScale = 0.85F;
 
-/// What the screens are laid out for. A narrower window shows the whole canvas smaller; a wider one gets margins.
+/// The whole canvas is shown smaller where it would be narrower than the screens are laid out for, and larger where
+/// that leaves it at least a comfortable size. What is still too wide gets margins.
 constexpr float leastWidth = 768;
+constexpr Vec2 comfortable{824, 1200};
 constexpr float greatestWidth = 1100;
 constexpr Vec2 greatestPanel{840, 1300};
 constexpr Vec2 phoneShape{9, 16};
+/// The background reaches this far past the edges, so that rounding leaves no line.
+constexpr float bleed = 12;
 
 } // namespace
 
@@ -28,12 +32,13 @@ Layers::Layers(Node& root)
 
 void Layers::fit() {
     const Vec2 shown = zoom_.parent()->size() / mainPanel_.scale();
-    const float zoom = std::min(1.F, shown.x / leastWidth);
+    const Vec2 spare = shown / comfortable;
+    const float zoom = shown.x < leastWidth ? shown.x / leastWidth : std::max(1.F, std::min(spare.x, spare.y));
     const Vec2 size{std::min(shown.x / zoom, greatestWidth), shown.y / zoom};
     zoom_.setScale(zoom);
     mainPanel_.setSize(size);
-    margins_.setActive(shown.x > greatestWidth);
-    background.setSize(phoneShape * std::max(size.x / phoneShape.x, size.y / phoneShape.y));
+    margins_.setActive(shown.x / zoom > greatestWidth);
+    background.setSize(phoneShape * std::max((size.x + bleed) / phoneShape.x, (size.y + bleed) / phoneShape.y));
 
     const float covered = banner_ && banner_->active() ? bannerHeight : 0;
     const Vec2 free = size - Vec2{0, covered};

@@ -11,7 +11,7 @@ void RowReveal::switchOn(engine::Prefs& prefs) {
 
 RowReveal::RowReveal(const Context& context, const Plan& plan, const engine::AmountKeys& levels)
     : Feature(context), plan_(plan), levels_(levels), rows_(scene_.array(plan.rows, upgradeRows - plan.groupSize)),
-      covers_(scene_.array(plan.covers, plan.coverCount)), hint_(scene_.get(plan.hint)) {}
+      covers_(scene_.array(plan.covers, plan.coveredUpTo - plan.groupSize)), hint_(scene_.get(plan.hint)) {}
 
 void RowReveal::refresh() {
     if (!prefs_.isSet(keys::viewforthenewuser)) {
@@ -22,7 +22,7 @@ void RowReveal::refresh() {
         const int element = row - plan_.groupSize;
         const bool shown = earned(row - row % plan_.groupSize);
         rows_[element]->setActive(shown);
-        if (element < plan_.coverCount) covers_[element]->setActive(!shown);
+        if (row < plan_.coveredUpTo) covers_[element]->setActive(!shown);
     }
     hint_.setActive(!rows_.back()->active());
 }

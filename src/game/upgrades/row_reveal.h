@@ -13,16 +13,17 @@ public:
         const char* covers;
         const char* hint;
         int groupSize;
-        int testedRows; ///< How many of the rows just before a group must have the level.
-        int coverCount;
+        int testedRows;  ///< How many of the rows just before a group must have the level.
+        int coveredUpTo; ///< A last row that comes alone needs no cover.
     };
 
     static constexpr int levelNeeded = 3;
-    static constexpr Plan ofCities{"TeritoryNormalObject", "TeritoryQuestionObject", "TerritoryCustmLabel", 3, 3, 26};
+    static constexpr Plan ofCities{
+        "TeritoryNormalObject", "TeritoryQuestionObject", "TerritoryCustmLabel", 3, 3, upgradeRows};
     static constexpr Plan ofDealers{
-        "ReputationNormalObject", "ReputationQuestionObject", "ReputationCustmLabel", 3, 1, 26};
+        "ReputationNormalObject", "ReputationQuestionObject", "ReputationCustmLabel", 3, 1, upgradeRows};
     static constexpr Plan ofGrowPlaces{
-        "OperationsNormalObject", "OperationsQuestionObject", "OperationsCustmLabel", 4, 4, 24};
+        "OperationsNormalObject", "OperationsQuestionObject", "OperationsCustmLabel", 4, 4, upgradeRows - 1};
 
     /// Has all three panels hide their rows again until they are earned.
     static void switchOn(engine::Prefs& prefs);

@@ -80,7 +80,7 @@ ListRow addRow(Node& content, const Panel& panel, int index, std::string_view ha
     const int element = index - panel.reveal.groupSize;
     Node& slot = ListRow::slot(content, index);
     if (element >= 0) slot.named(panel.reveal.rows, element);
-    if (element >= 0 && element < panel.reveal.coverCount) {
+    if (element >= 0 && index < panel.reveal.coveredUpTo) {
         addCover(ListRow::slot(content, index).named(panel.reveal.covers, element).hide());
     }
 
