@@ -44,8 +44,7 @@ Label& dressRow(Node& row, int index, const Rival& who, const BoxStyle& style) {
         .named("leaderBoardRankLabels", index);
     picture(row, who.face, 88).at(anchor::left, {162, 2});
     text(row, who.nickname, theme::strong.aligned(TextStyle::Align::Left), 0).at({0, 2}).fillWidth(222, 196);
-    Label& score =
-        text(row, {}, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Right), 170).between("=W ");
+    Label& score = text(row, {}, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Right), 170);
     score.at(anchor::right, {-105, 2});
     return score;
 }
