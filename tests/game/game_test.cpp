@@ -33,10 +33,25 @@ void PlayedGame::pressAll(std::initializer_list<std::string_view> handlers) {
     for (const std::string_view handler : handlers) press(handler);
 }
 
+void PlayedGame::watchVideo(std::string_view handler) {
+    wait(0.5);
+    press(handler);
+    wait(5);
+    press("adClose");
+}
+
 std::int64_t PlayedGame::number(std::string_view key) {
     return std::get<std::int64_t>(get(key).value_or(0));
 }
 
 std::string PlayedGame::string(std::string_view key) {
     return std::get<std::string>(get(key).value());
+}
+
+std::vector<int> PlayedGame::shownOf(const std::string& array) {
+    std::vector<int> indices;
+    for (int index = 0; app().stage().directory().find(element(array, index)); ++index) {
+        if (shown(element(array, index))) indices.push_back(index);
+    }
+    return indices;
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 /// A game to play in a test. It is closed at first, with an empty save.
 class PlayedGame : public playtest::Playtest {
@@ -26,6 +27,8 @@ public:
     /// Marks every mission up to and including this one as claimed.
     void claimMissions(int last);
     void pressAll(std::initializer_list<std::string_view> handlers);
+    /// Presses a video's button once the video has loaded, sits through it, and closes it.
+    void watchVideo(std::string_view handler);
 
     /// An integer key, which reads 0 if it is absent, and a text key, which must be there.
     std::int64_t number(std::string_view key);
@@ -33,10 +36,17 @@ public:
 
     bool shown(const std::string& object) { return look(object).visible; }
     std::string text(const std::string& label) { return look(label).text.value(); }
+    /// The elements of an array of scene objects that are shown.
+    std::vector<int> shownOf(const std::string& array);
 };
 
 /// For tests that play one game with the default options.
 class GameTest : public testing::Test, public PlayedGame {};
+
+/// The name of one element of an array of scene objects.
+inline std::string element(const std::string& array, int index) {
+    return engine::Directory::element(array, index);
+}
 
 /// "1" and so many zeros, or other leading digits.
 inline std::string zeros(std::size_t count, const std::string& leading = "1") {
