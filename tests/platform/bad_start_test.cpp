@@ -1,5 +1,5 @@
-#include "process.h"
-#include "scratch_folder.h"
+#include "support/process.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "platform/sqlite/database.h"
-#include "process.h"
-#include "scratch_folder.h"
+#include "support/desktop.h"
+#include "support/process.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,56 +21,31 @@ protected:
                                                     "quit\n");
         Process playtest({PLAYTEST_PROGRAM, "--save", save, script});
         ASSERT_EQ(playtest.wait(), 0) << playtest.output();
-
-        // The server picks a free display, and prints its number once it is ready.
-        ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
-        display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
     }
 
-    /// Leaks go unchecked, because the graphics driver has some of its own.
-    Process startGame() const {
-        return Process({"env", display, "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                        "XDG_CONFIG_HOME=" + (folder / "config").string(), GAME_PROGRAM, "--save", save, "--size",
-                        "360x640"});
-    }
-
-    bool xdotool(Process::Command command) const {
-        command.insert(command.begin(), {"env", display, "xdotool"});
-        return Process(command).wait() == 0;
-    }
-
-    /// Waits for the window first.
     bool clickMiddle() const {
-        const auto pointAtMiddle = [&] {
-            return xdotool(
-                {"search", "--onlyvisible", "--name", "Leaf Mogul", "mousemove", "--window", "%1", "180", "320"});
-        };
-        return eventually(pointAtMiddle) && xdotool({"click", "1"});
+        const Desktop::Pixel middle{Desktop::windowSize.x / 2, Desktop::windowSize.y / 2};
+        return desktop.click(desktop.awaitWindow(), {middle}).wait() == 0;
     }
 
     bool savedMoneyBecomes(const std::string& digits) const {
-        return eventually([&] {
-            platform::Database database(save);
-            platform::Statement money = database.prepare("SELECT value FROM prefs WHERE key = 'gamescore'");
-            return money.step() && money.text(0) == digits;
-        });
+        return eventually([&] { return savedText(save, "gamescore") == digits; });
     }
 
     ScratchFolder folder;
     std::string save = folder / "save.db";
-    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"}};
-    std::string display;
+    Desktop desktop;
 };
 
 // One click a launch: quick taps pay a bonus, which would make the sum depend on timing.
 TEST_F(RealWindow, ClicksOnThePacketEarnMoneyThatOutlivesAKill) {
-    Process first = startGame();
+    Process first = desktop.startGame(save);
     ASSERT_TRUE(clickMiddle()) << first.errors();
     ASSERT_TRUE(savedMoneyBecomes("1")) << first.errors();
     first.signal(SIGKILL);
     ASSERT_EQ(first.wait(), -SIGKILL);
 
-    Process second = startGame();
+    Process second = desktop.startGame(save);
     ASSERT_TRUE(clickMiddle()) << second.errors();
     ASSERT_TRUE(savedMoneyBecomes("2")) << second.errors();
     second.signal(SIGTERM);

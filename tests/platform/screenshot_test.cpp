@@ -3,7 +3,7 @@
 #include "engine/box.h"
 #include "engine/label.h"
 #include "platform/drawing/bitmap.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

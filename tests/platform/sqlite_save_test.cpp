@@ -1,7 +1,7 @@
 #include "platform/sqlite_save.h"
 
 #include "engine/prefs.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "process.h"
+#include "support/process.h"
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
