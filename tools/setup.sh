@@ -42,9 +42,10 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# Configures build/ from the release preset and any further CMake options.
+# Configures a build folder from the named preset and any further CMake options.
 configure() {
-    local launcher=
+    local preset=$1 launcher=
+    shift
     have ccache && launcher=ccache
-    cmake --preset release --log-level=WARNING -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
+    cmake --preset "$preset" --log-level=WARNING -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }
