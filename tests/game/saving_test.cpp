@@ -1,5 +1,5 @@
 #include "game/game_test.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -65,8 +65,8 @@ std::vector<Desktop::Pixel> rehearse(const fs::path& save) {
 void prepare(const fs::path& save) {
     playtest::Playtest game({.save = save});
     game.launch();
-    for (const char* flag :
-         {"didtutorialfinish", "purchasednoads", "operationsunlock", "missionIcon", "tutorialHand"}) {
+    for (const char* flag : {"didtutorialfinish", "purchasednoads", "operationsunlock", "missionIcon", "tutorialHand",
+                             "specialdealofferonetime"}) {
         game.set(flag, 1);
     }
     game.set("gamescore", std::to_string(startingMoney));
