@@ -92,13 +92,14 @@ void addRewardPage(Node& board) {
     constexpr Vec2 boxSize{330, 330};
     Node& closed = vault.add().at({0, 72}).named("missionRewardObject");
     throb(picture(closed, "missions/box_0", boxSize.x), 1.05F);
-    text(closed, "What's in the box?", theme::action, 500).at({0, -236});
+    Node& teaser = text(closed, "What's in the box?", theme::action, 500).at({0, -236});
     Node& opening = vault.add().at({0, 72}).named("missionPlayRewardObject").hide();
     shower(opening);
     opening.add<engine::SpriteAnimation>(engine::SpriteAnimation::Reel{"missions/box_", 6, 150ms, false}, boxSize)
         .named("missionPlayReward");
     Node& shelf = vault.add().at({0, -164});
     for (int mission = 1; mission <= game::missionCount; ++mission) addRewardPicture(shelf, mission);
+    showWhile(teaser, [&shelf] { return std::ranges::none_of(shelf.children(), &Node::active); });
 
     // A late toast can bring the open button back while the claim button shows, so neither may cover the other.
     Node& choices = page.row(theme::touch);
