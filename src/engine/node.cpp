@@ -112,7 +112,7 @@ Node& Node::keepSharp() {
 
 Transform Node::toParent() const {
     Transform transform = local_;
-    if (anchor_ != Vec2{}) transform.origin = transform.origin + anchor_ * parent_->size();
+    if (parent_ && anchor_ != Vec2{}) transform.origin = transform.origin + anchor_ * parent_->size();
     return transform;
 }
 
@@ -125,8 +125,8 @@ Node* Node::hit(Vec2 point) {
     const Vec2 own = toParent().revert(point);
     const bool inside = Rect::around({}, size()).contains(own);
     if (clips_ && !inside) return nullptr;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (Node* found = (*child)->hit(own)) return found;
+    for (std::size_t above = children_.size(); above > 0; --above) {
+        if (Node* found = children_[above - 1]->hit(own)) return found;
     }
     return takesPresses_ && inside ? this : nullptr;
 }

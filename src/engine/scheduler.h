@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace engine {
 
@@ -32,7 +33,8 @@ private:
     struct Turn {
         std::int64_t frame;
         std::uint64_t order;
-        friend auto operator<=>(const Turn&, const Turn&) = default;
+
+        bool operator<(const Turn& other) const { return std::tie(frame, order) < std::tie(other.frame, other.order); }
     };
     struct Call {
         Step step;

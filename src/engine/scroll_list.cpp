@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+/// How much of a drag's speed one frame decides. Moves arrive unevenly, so a flick is judged over several.
+constexpr float responsiveness = 0.25F;
 constexpr float friction = 0.95F;
 constexpr float restingVelocity = 0.3F;
 constexpr float endMargin = 8;
@@ -57,7 +59,7 @@ void ScrollList::grab() {
 
 void ScrollList::drag(float distance) {
     move(offset() + distance);
-    velocity_ = (velocity_ + distance) / 2;
+    velocity_ += (distance - velocity_) * responsiveness;
 }
 
 void ScrollList::release() {

@@ -5,14 +5,15 @@ namespace game {
 TapTasks::TapTasks(const Context& context, const MissionProgress& progress, Tasks& tasks)
     : Feature(context), progress_(progress), tasks_(tasks) {
     for (const Task& task : allTasks()) {
-        if (task.goal.kind == Goal::Kind::Taps) runs_.emplace_back(task, scheduler_);
+        if (task.goal.kind == Goal::Kind::Taps) runs_.try_emplace(task.goal.run, task, scheduler_);
     }
 }
 
 void TapTasks::countTap() {
     if (!progress_.levelIsHighEnough()) return;
     ++touchonlycount_;
-    for (Run& run : runs_) {
+    for (auto& named : runs_) {
+        Run& run = named.second;
         if (!mayStart(run)) continue;
         run.seconds = 0;
         touchonlycount_ = 0;

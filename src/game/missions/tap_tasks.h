@@ -2,7 +2,7 @@
 
 #include "game/missions/tasks.h"
 
-#include <deque>
+#include <map>
 
 namespace game {
 
@@ -28,7 +28,7 @@ private:
 
     const MissionProgress& progress_;
     Tasks& tasks_;
-    std::deque<Run> runs_;
+    std::map<std::string_view, Run> runs_;
     int touchonlycount_ = 0; ///< All runs share it, and each start sets it back.
 };
 
