@@ -18,8 +18,9 @@ engine::Settings defaultSettings() {
     for (const char* unit : {game::Ads::bannerUnit, game::Ads::interstitialUnit, game::Ads::rewardedUnit}) {
         settings.ads[unit] = {};
     }
-    for (const char* link : {game::links::storePage, game::links::feedback, game::links::social})
+    for (const char* link : {game::links::storePage, game::links::feedback, game::links::social}) {
         settings.links[link] = {};
+    }
     for (const char* link : game::links::otherGames) settings.links[link] = {};
     return settings;
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <tuple>
 
 namespace engine {
 
@@ -34,7 +33,7 @@ private:
         std::int64_t frame;
         std::uint64_t order;
 
-        bool operator<(const Turn& other) const { return std::tie(frame, order) < std::tie(other.frame, other.order); }
+        friend auto operator<=>(const Turn&, const Turn&) = default;
     };
     struct Call {
         Step step;

@@ -62,9 +62,9 @@ struct Features {
     Perks perks{context, {guard, income, territories, dealers, operations}};
 
     StoreWindow store{context, guard};
-    Offers offers{context, {wallet, ads, autoClickers, territories, farm, raids, prestige, store, [this] {
-                                wardrobe.unlockAll();
-                            }}};
+    Offers offers{context, {wallet, ads, autoClickers, territories, farm, raids, prestige, store}, [this] {
+                      wardrobe.unlockAll();
+                  }};
     SpecialDeal deal{context, guard, countdowns.cdtr};
     MagicBall magicBall{context, {wallet, income, ads, countdowns, tasks, store}};
 

@@ -43,6 +43,11 @@ void GameManager::start() {
     // No toast is showing, but its close brings back a finished mission that was never claimed.
     game_.tasks.missionPopupClose(Tasks::toastTime);
     game_.raids.resume();
+
+    // The tick keeps these up to date; the first frames should not be without them.
+    game_.magicBall.refreshIcon();
+    game_.dealers.refreshTitle();
+    game_.perks.refreshMarkers();
 }
 
 void GameManager::frame() {

@@ -66,8 +66,9 @@ int levelOfRow(Features& game, const Goal& goal) {
 void creditEarlierPurchases(Features& game) {
     game.board.restartCount();
     for (const Task& task : allTasks()) {
-        if (task.goal.isFirstTimePurchase() && levelOfRow(game, task.goal) >= task.goal.count)
+        if (task.goal.isFirstTimePurchase() && levelOfRow(game, task.goal) >= task.goal.count) {
             game.missions.record(task);
+        }
     }
 }
 

@@ -11,8 +11,9 @@ namespace {
 std::string withCurrencySign(std::string_view words) {
     std::string drawn(words);
     for (const char* spelling : {"=W", "=w"}) {
-        for (auto at = drawn.find(spelling); at != std::string::npos; at = drawn.find(spelling, at))
+        for (auto at = drawn.find(spelling); at != std::string::npos; at = drawn.find(spelling, at)) {
             drawn.replace(at, 2, "₩");
+        }
     }
     return drawn;
 }

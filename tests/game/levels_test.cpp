@@ -59,8 +59,9 @@ TEST_F(Levels, SkippedLevelsGiveTheirPackagingWithTheOneRewardShown) {
     EXPECT_EQ(phone().timesPlayed["smokeweeed"], 0);
     EXPECT_EQ(number("commonClaimReward7"), 1);
     for (const char* key : {"currentlevel6", "maincurrentlevel6"}) EXPECT_EQ(number(key), 1) << key;
-    for (const char* key : {"commonClaimReward6", "tempCustBtn3", "mainonlyonelevel1"})
+    for (const char* key : {"commonClaimReward6", "tempCustBtn3", "mainonlyonelevel1"}) {
         EXPECT_EQ(number(key), 0) << key;
+    }
     EXPECT_FALSE(shown("mainMenu"));
     EXPECT_FALSE(shown("weedpacket"));
 

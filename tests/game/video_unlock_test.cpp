@@ -46,8 +46,9 @@ TEST_F(VideoUnlock, AVideoThatIsNotFinishedUnlocksNothing) {
     pressAll({"CustomizeClick", "CustomizeVideoClick", "adClose"});
     wait(6);
     using enum game::ShowResult;
-    for (const auto result : {None, Skipped, Failed})
+    for (const auto result : {None, Skipped, Failed}) {
         app().game().features().videoUnlock.HandleCustomizeShowResult(result);
+    }
 
     // A launch has only one video.
     pressAll({"CustomizeVideoClick", "noAdsPopupClose"});

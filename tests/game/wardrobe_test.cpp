@@ -113,8 +113,9 @@ protected:
             SCOPED_TRACE(item.handler);
             const std::string list = inFamilyList ? item.family.list : "All";
             const int index = inFamilyList ? item.number - 1 : allRow;
-            for (int level = 1; level <= 30; ++level)
+            for (int level = 1; level <= 30; ++level) {
                 set(fmt::format("currentlevel{}", level), level == item.level ? 1 : 0);
+            }
 
             pressAll({"CustomizeClick", "CustomizeScroll" + list + "Click", item.handler});
             expectWorn(item);

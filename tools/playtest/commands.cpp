@@ -31,8 +31,9 @@ double seconds(const std::string& text, double least) {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     const bool inRange = value >= least && value <= mostSeconds;
-    if (error != std::errc{} || stop != end || !inRange)
+    if (error != std::errc{} || stop != end || !inRange) {
         throw std::runtime_error("not a usable number of seconds: " + text);
+    }
     return value;
 }
 

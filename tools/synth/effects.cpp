@@ -3,6 +3,8 @@
 #include "instruments.h"
 #include "notation.h"
 
+#include <array>
+
 namespace synth {
 namespace {
 
@@ -14,10 +16,16 @@ struct Cue {
 };
 
 /// Uneven, as water is, and climbing as the pull gets harder.
-constexpr Cue bubbles[] = {
-    {0.26, 250, 0.55, -0.2}, {0.35, 330, 0.70, 0.1}, {0.41, 280, 0.60, -0.1}, {0.50, 390, 0.80, 0.2},
-    {0.56, 310, 0.65, -0.2}, {0.61, 450, 0.70, 0.1}, {0.69, 370, 0.60, -0.1}, {0.75, 520, 0.45, 0.2},
-};
+constexpr auto bubbles = std::to_array<Cue>({
+    {0.26, 250, 0.55, -0.2},
+    {0.35, 330, 0.70, 0.1},
+    {0.41, 280, 0.60, -0.1},
+    {0.50, 390, 0.80, 0.2},
+    {0.56, 310, 0.65, -0.2},
+    {0.61, 450, 0.70, 0.1},
+    {0.69, 370, 0.60, -0.1},
+    {0.75, 520, 0.45, 0.2},
+});
 
 /// The wheel rasps over the flint, one tooth at a time.
 Sound flint() {

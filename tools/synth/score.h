@@ -46,7 +46,7 @@ constexpr Groove turn  {"....X.......X..x", "....X......xX.xx", "x.Xxx.X.x.XxxxX
 constexpr Groove dub   {"....X.......X...", "............X...", "..x...x...x...xx", "..X.......X.....", 0.6};
 constexpr Groove hush  {"................", "....x...........", "..x...x...x...x.", "..X...X.........", 0.7};
 
-constexpr Bar bars[] = {
+constexpr auto bars = std::to_array<Bar>({
     //               bass                                               melodica
     // The groove alone.
     {aMinor7, drop, "A2 -  .  A2 .  .  E2 G2 A2 -  -  .  .  .  .  . ", ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . "},
@@ -85,7 +85,7 @@ constexpr Bar bars[] = {
     {dMinor7, dub,  "D2 -  .  D2 .  .  F2 G2 A2 -  F2 -  D2 -  .  . ", ".  .  .  .  .  .  C5 A4 .  .  .  .  .  .  .  . "},
     {fMajor7, hush, "F2 -  -  -  -  -  -  -  .  .  .  .  .  .  .  . ", ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . "},
     {eMinor7, dub,  "E2 -  -  -  -  -  .  .  .  .  .  .  E2 -  G2 - ", ".  .  .  .  .  .  G4 E4 .  .  .  .  .  .  .  . "},
-};
+});
 // clang-format on
 
 } // namespace synth::score

@@ -12,32 +12,53 @@ constexpr int minute = 60;
 constexpr int hour = 60 * minute;
 constexpr int day = 24 * hour;
 
-// Each plan: the counter, its stamp, the time, the flag, and if not 0 and 1, the flag's value at expiry and the rest
-// value.
-const Countdown::Plan CountDownTimer1{
-    IntKey{"watchadtimerbuffer"}, StampKey{"sysStringwatchadbuffer"}, 5 * minute, keys::magicballshowadbuffer, 0, -1};
-const Countdown::Plan CountDownTimer2{keys::missionNexttimerbuffer, StampKey{"sysStringmissionNextbuffer"}, minute,
-                                      keys::missionNexttimerbuffer};
-const Countdown::Plan CountDownTimer3{
-    IntKey{"watchadtimer"}, StampKey{"sysStringwatchad"}, 5 * minute, keys::magicballshow, 0, -1};
-const Countdown::Plan CountDownTimer4{IntKey{"customizewatchadtimer"}, StampKey{"sysStringcustomizewatchad"}, hour,
-                                      keys::customizeShowAdBtn, 1};
-const Countdown::Plan CountDownTimer5{IntKey{"autoactivateclicker"}, StampKey{"sysStringautoclickeractivate"}, day,
-                                      keys::magicautoclickActive};
-const Countdown::Plan CountDownTimer6{IntKey{"magicterrotriesmoney"}, StampKey{"sysStringmagicmoneyterrotries"}, day,
-                                      keys::magicmoneyterrotries};
-const Countdown::Plan CountDownTimer7{IntKey{"magicperclickmoney"}, StampKey{"sysStringmagicmoneyperclick"}, day,
-                                      keys::magicmoneyperclick};
-const Countdown::Plan CountDownTimer8{IntKey{"magicterrotriestwohoursmoney"},
-                                      StampKey{"sysStringmagicmoneyterrotriestwohours"}, 2 * hour,
-                                      keys::magicmoneyterrotriestwohours};
-const Countdown::Plan CountDownTimer9{IntKey{"magicperclicktwohoursmoney"},
-                                      StampKey{"sysStringmagicmoneyperclicktwohours"}, 2 * hour,
-                                      keys::magicmoneyperclicktwohours};
-const Countdown::Plan CountDownTimer10{IntKey{"magicdoublebalance"}, StampKey{"sysStringmagicdoublebalance"}, day,
-                                       keys::magicdoublebalanceAD};
-const Countdown::Plan CountDownTimerRoom2{IntKey{"specialfoodtimer"}, StampKey{"sysStringSpecialfood"}, 3 * day,
-                                          keys::specialdealofferonetime};
+const Countdown::Plan CountDownTimer1{.counter = IntKey{"watchadtimerbuffer"},
+                                      .stamp = StampKey{"sysStringwatchadbuffer"},
+                                      .seconds = 5 * minute,
+                                      .flag = keys::magicballshowadbuffer,
+                                      .restValue = -1};
+const Countdown::Plan CountDownTimer2{.counter = keys::missionNexttimerbuffer,
+                                      .stamp = StampKey{"sysStringmissionNextbuffer"},
+                                      .seconds = minute,
+                                      .flag = keys::missionNexttimerbuffer};
+const Countdown::Plan CountDownTimer3{.counter = IntKey{"watchadtimer"},
+                                      .stamp = StampKey{"sysStringwatchad"},
+                                      .seconds = 5 * minute,
+                                      .flag = keys::magicballshow,
+                                      .restValue = -1};
+const Countdown::Plan CountDownTimer4{.counter = IntKey{"customizewatchadtimer"},
+                                      .stamp = StampKey{"sysStringcustomizewatchad"},
+                                      .seconds = hour,
+                                      .flag = keys::customizeShowAdBtn,
+                                      .flagAtExpiry = 1};
+const Countdown::Plan CountDownTimer5{.counter = IntKey{"autoactivateclicker"},
+                                      .stamp = StampKey{"sysStringautoclickeractivate"},
+                                      .seconds = day,
+                                      .flag = keys::magicautoclickActive};
+const Countdown::Plan CountDownTimer6{.counter = IntKey{"magicterrotriesmoney"},
+                                      .stamp = StampKey{"sysStringmagicmoneyterrotries"},
+                                      .seconds = day,
+                                      .flag = keys::magicmoneyterrotries};
+const Countdown::Plan CountDownTimer7{.counter = IntKey{"magicperclickmoney"},
+                                      .stamp = StampKey{"sysStringmagicmoneyperclick"},
+                                      .seconds = day,
+                                      .flag = keys::magicmoneyperclick};
+const Countdown::Plan CountDownTimer8{.counter = IntKey{"magicterrotriestwohoursmoney"},
+                                      .stamp = StampKey{"sysStringmagicmoneyterrotriestwohours"},
+                                      .seconds = 2 * hour,
+                                      .flag = keys::magicmoneyterrotriestwohours};
+const Countdown::Plan CountDownTimer9{.counter = IntKey{"magicperclicktwohoursmoney"},
+                                      .stamp = StampKey{"sysStringmagicmoneyperclicktwohours"},
+                                      .seconds = 2 * hour,
+                                      .flag = keys::magicmoneyperclicktwohours};
+const Countdown::Plan CountDownTimer10{.counter = IntKey{"magicdoublebalance"},
+                                       .stamp = StampKey{"sysStringmagicdoublebalance"},
+                                       .seconds = day,
+                                       .flag = keys::magicdoublebalanceAD};
+const Countdown::Plan CountDownTimerRoom2{.counter = IntKey{"specialfoodtimer"},
+                                          .stamp = StampKey{"sysStringSpecialfood"},
+                                          .seconds = 3 * day,
+                                          .flag = keys::specialdealofferonetime};
 
 /// Its label is on during either of the ball's pauses.
 class BallCountdown : public Countdown {

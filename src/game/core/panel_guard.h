@@ -14,9 +14,9 @@ public:
     bool blocksTaps() const;
 
 private:
-    Nodes panels_;
-    Nodes lightPopups_;
-    Node& missionsPopup_;
+    Nodes panels_;        ///< These block everything.
+    Nodes lightPopups_;   ///< These let a tap through,
+    Node& missionsPopup_; ///< and this lets the prestige menus through as well.
 };
 
 } // namespace game

@@ -13,8 +13,9 @@ namespace {
 /// One key to each task, in the catalogue's order. The pattern takes the mission and the task's number.
 std::vector<IntKey> perTask(std::string_view pattern) {
     std::vector<IntKey> keys;
-    for (const Task& task : allTasks())
+    for (const Task& task : allTasks()) {
         keys.emplace_back(fmt::format(fmt::runtime(pattern), task.mission, task.number));
+    }
     return keys;
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-Offers::Offers(const Context& context, Uses uses) : Feature(context), uses_(std::move(uses)) {
+Offers::Offers(const Context& context, const Uses& uses, std::function<void()> unlockAllPackaging)
+    : Feature(context), uses_(uses), unlockAllPackaging_(std::move(unlockAllPackaging)) {
     for (const Offer& offer : storeOffers) bind(offer.handler, [this, &offer] { takeStoreOffer(offer); });
     for (const Offer& offer : dealOffers) bind(offer.handler, [this, &offer] { takeDeal(offer); });
     for (const int count : wildcardPacks) {
@@ -46,7 +47,7 @@ void Offers::grant(const Offer& offer) {
     if (includes(Offer::doubleFarm)) uses_.farm.doubleProduction();
     if (includes(Offer::autoClickerRun)) view_.autoclickerPopUp.show();
     if (includes(Offer::lifetimeClicker)) uses_.autoClickers.grantLifetime();
-    if (includes(Offer::allPackaging)) uses_.unlockAllPackaging();
+    if (includes(Offer::allPackaging)) unlockAllPackaging_();
     if (includes(Offer::raidHold)) prefs_.set(keys::noFbiOnpurchase, 1);
     if (includes(Offer::noBanner)) uses_.ads.OnZelvanDestroy();
     if (includes(Offer::closesStore)) uses_.window.hide();

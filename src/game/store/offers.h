@@ -19,10 +19,9 @@ public:
         Raids& raids;
         Prestige& prestige;
         StoreWindow& window;
-        std::function<void()> unlockAllPackaging;
     };
 
-    Offers(const Context& context, Uses uses);
+    Offers(const Context& context, const Uses& uses, std::function<void()> unlockAllPackaging);
 
 private:
     void takeStoreOffer(const Offer& offer);
@@ -31,6 +30,7 @@ private:
     void switchAdsOff() { prefs_.set(keys::purchasednoads, 1); }
 
     Uses uses_;
+    std::function<void()> unlockAllPackaging_;
 
     struct View {
         const Directory& scene;

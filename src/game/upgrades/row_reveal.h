@@ -19,11 +19,29 @@ public:
 
     static constexpr int levelNeeded = 3;
     static constexpr Plan ofCities{
-        "TeritoryNormalObject", "TeritoryQuestionObject", "TerritoryCustmLabel", 3, 3, upgradeRows};
+        .rows = "TeritoryNormalObject",
+        .covers = "TeritoryQuestionObject",
+        .hint = "TerritoryCustmLabel",
+        .groupSize = 3,
+        .testedRows = 3,
+        .coveredUpTo = upgradeRows,
+    };
     static constexpr Plan ofDealers{
-        "ReputationNormalObject", "ReputationQuestionObject", "ReputationCustmLabel", 3, 1, upgradeRows};
+        .rows = "ReputationNormalObject",
+        .covers = "ReputationQuestionObject",
+        .hint = "ReputationCustmLabel",
+        .groupSize = 3,
+        .testedRows = 1,
+        .coveredUpTo = upgradeRows,
+    };
     static constexpr Plan ofGrowPlaces{
-        "OperationsNormalObject", "OperationsQuestionObject", "OperationsCustmLabel", 4, 4, upgradeRows - 1};
+        .rows = "OperationsNormalObject",
+        .covers = "OperationsQuestionObject",
+        .hint = "OperationsCustmLabel",
+        .groupSize = 4,
+        .testedRows = 4,
+        .coveredUpTo = upgradeRows - 1,
+    };
 
     /// Has all three panels hide their rows again until they are earned.
     static void switchOn(engine::Prefs& prefs);

@@ -25,11 +25,11 @@ void addFarm(Node& layer) {
         .hide();
     farm.choices({{"increaseFarmClick", "Upgrade", theme::blue}, {"collectFarmClick", "Collect"}});
 
-    addNotice(layer, {"farmUnlockpopup",
-                      "Farm Unlocked!",
-                      "icons/farm",
-                      "You now own a Weed Farm. It makes money for you, even while the game is closed.",
-                      {"farmUnlockclose", "Great!"}});
+    addNotice(layer, {.name = "farmUnlockpopup",
+                      .title = "Farm Unlocked!",
+                      .picture = "icons/farm",
+                      .words = "You now own a Weed Farm. It makes money for you, even while the game is closed.",
+                      .choice = {"farmUnlockclose", "Great!"}});
 }
 
 } // namespace scene

@@ -70,8 +70,8 @@ void addSideIcons(Node& menu) {
     Node& frame = MainIcon::frame(menu);
     badge(addIcon(frame, icon::farm).named("farmIcon")).named("farmNotification");
     addIcon(frame, icon::missions);
-    addIcon(frame, icon::perks).parent()->hide();
-    throb(addIcon(frame, icon::magicBall), 1.06F).parent()->hide();
+    addIcon(frame, icon::perks);
+    throb(addIcon(frame, icon::magicBall), 1.06F);
     text(addIcon(frame, icon::deal), "3 days", theme::caption, 152).at({10, -52}).named("cdtr.deepskiffPopUpLabel");
     addLifetimeSwitch(frame);
     addClockBadge(frame);
@@ -79,13 +79,15 @@ void addSideIcons(Node& menu) {
 
 void addTestTools(Node& menu, bool testMode) {
     Node& strip = menu.add().at(anchor::top, {0, -displayHeight - testToolsHeight / 2});
-    const auto tool = [&strip](const char* handler, const char* caption, const BoxStyle& style, float x) {
-        return &button(strip, handler, caption, style, {152, theme::touch}).at({x, 0});
+    game::Nodes tools;
+    const auto addTool = [&](const char* handler, const char* caption, const BoxStyle& style, float x) {
+        Node& tool = button(strip, handler, caption, style, {152, theme::touch}).at({x, 0});
+        tools.push_back(&tool.named("testGamebjects", static_cast<int>(tools.size())));
     };
-    strip.attach<game::TestMode>(game::Nodes{tool("tempSMALLExtra", "Cash", theme::yellow, -160),
-                                             tool("tempFBI", "Raid", theme::blue, 0),
-                                             tool("reset", "Wipe", theme::red, 160)},
-                                 testMode);
+    addTool("tempSMALLExtra", "Cash", theme::yellow, -160);
+    addTool("tempFBI", "Raid", theme::blue, 0);
+    addTool("reset", "Wipe", theme::red, 160);
+    strip.attach<game::TestMode>(tools, testMode);
 }
 
 } // namespace

@@ -131,18 +131,19 @@ void addMissionBoard(Node& layer, const engine::Prefs& prefs) {
     addRewardPage(board);
     for (int slot = 1; slot <= game::tasksPerMission; ++slot) addSkipQuestion(layer, slot);
 
-    addNotice(layer, {"missionsCompletePopUp",
-                      "All Done!",
-                      "icons/trophy",
-                      "You have finished every mission there is. You are the one and only Leaf Mogul!",
-                      {"missionsCompletePopUpClose", "Bow"},
-                      theme::yellow});
-    addNotice(layer,
-              {"missioniconPopup",
-               "Missions!",
-               "icons/missions",
-               "Tap Missions, on the right of the screen, to see your three tasks. Finish them for a reward box.",
-               {"missioniconPopupClick", "Got it"}});
+    addNotice(layer, {.name = "missionsCompletePopUp",
+                      .title = "All Done!",
+                      .picture = "icons/trophy",
+                      .words = "You have finished every mission there is. You are the one and only Leaf Mogul!",
+                      .choice = {"missionsCompletePopUpClose", "Bow"},
+                      .ribbon = theme::yellow});
+    addNotice(
+        layer,
+        {.name = "missioniconPopup",
+         .title = "Missions!",
+         .picture = "icons/missions",
+         .words = "Tap Missions, on the right of the screen, to see your three tasks. Finish them for a reward box.",
+         .choice = {"missioniconPopupClick", "Got it"}});
 }
 
 void addTaskToast(Node& layer) {

@@ -73,18 +73,24 @@ void addPrestige(Node& layer) {
     question.text("You keep your bongs, perks and missions.", 1);
     question.choices({{"ResetNoClick", "No", theme::red}, {"ResetYesClick", "Yes, restart"}});
 
-    addNotice(layer, {"prestigeCompletePopup",
-                      "Living Legend",
-                      "icons/trophy",
-                      "You have claimed all ten milestones, and every bong there is to earn.",
-                      {"prestigeCompletePopupClose", "Bow"},
-                      theme::purple});
-    addPayout(layer, {"resetgamepopUp", "A Fresh Start", "icons/prestige",
-                      "Your business begins again. Spend your bongs under Perks, on the main screen.",
-                      "BongsEarnedLabel", "resetgamepopUpClose"});
-    addPayout(layer, {"resetgameCheatdeathpopUp", "Death Cheated", "icons/skull",
-                      "You keep everything, and get the bongs too. Spend them under Perks.",
-                      "BongsEarnedCheatDeathLabel", "resetgamepopCheatUpClose"});
+    addNotice(layer, {.name = "prestigeCompletePopup",
+                      .title = "Living Legend",
+                      .picture = "icons/trophy",
+                      .words = "You have claimed all ten milestones, and every bong there is to earn.",
+                      .choice = {"prestigeCompletePopupClose", "Bow"},
+                      .ribbon = theme::purple});
+    addPayout(layer, {.name = "resetgamepopUp",
+                      .title = "A Fresh Start",
+                      .picture = "icons/prestige",
+                      .words = "Your business begins again. Spend your bongs under Perks, on the main screen.",
+                      .label = "BongsEarnedLabel",
+                      .handler = "resetgamepopUpClose"});
+    addPayout(layer, {.name = "resetgameCheatdeathpopUp",
+                      .title = "Death Cheated",
+                      .picture = "icons/skull",
+                      .words = "You keep everything, and get the bongs too. Spend them under Perks.",
+                      .label = "BongsEarnedCheatDeathLabel",
+                      .handler = "resetgamepopCheatUpClose"});
 }
 
 } // namespace scene

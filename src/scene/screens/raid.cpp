@@ -107,17 +107,17 @@ void addRaid(Node& layer) {
     addWildcardShop(window);
     addWarning(window);
 
-    addNotice(layer, {"fbiRed",
-                      "Penalty Paid",
-                      "raid/agent",
-                      "That hurt. The feds leave with their cut, and you are back in business.",
-                      {"RedOkayClick", "OK"},
-                      theme::red});
-    addNotice(layer, {"fbiGreen",
-                      "Off the Hook",
-                      "icons/wildcard",
-                      "Your wildcards did the talking. The feds leave empty-handed.",
-                      {"greenOkayClick", "OK"}});
+    addNotice(layer, {.name = "fbiRed",
+                      .title = "Penalty Paid",
+                      .picture = "raid/agent",
+                      .words = "That hurt. The feds leave with their cut, and you are back in business.",
+                      .choice = {"RedOkayClick", "OK"},
+                      .ribbon = theme::red});
+    addNotice(layer, {.name = "fbiGreen",
+                      .title = "Off the Hook",
+                      .picture = "icons/wildcard",
+                      .words = "Your wildcards did the talking. The feds leave empty-handed.",
+                      .choice = {"greenOkayClick", "OK"}});
     Dialog bonus(popup(layer, "fbiclaimReward"), "Lucky Break!", theme::yellow);
     bonus.picture("icons/cash_4");
     bonus.text({}, 2, theme::headline).named("fbiclaimRewardlabel");

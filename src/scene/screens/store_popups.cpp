@@ -2,7 +2,7 @@
 #include "scene/screens/screens.h"
 #include "scene/widgets/dialog.h"
 
-#include <span>
+#include <vector>
 
 namespace scene {
 namespace {
@@ -31,8 +31,9 @@ void addThankYous(Node& layer) {
                                 game::dealOffers.size(), "specialDealPopUpThanksClose");
     const auto store = addThanks(layer, "commonThanksPopup", "Thank You!", "commonThanksPopupLables", game::thanksTexts,
                                  "commonThanksPopupClick");
-    for (int each = 0; const OfferLook& look : storeOfferLooks)
+    for (int each = 0; const OfferLook& look : storeOfferLooks) {
         describe(*store[game::storeOffers[each++].thanks], look, look.thanks);
+    }
     for (int each = 0; const OfferLook& look : dealOfferLooks) {
         const game::Offer& offer = game::dealOffers[each++];
         describe(*store[offer.thanks], look, look.thanks);
@@ -49,12 +50,12 @@ void addStorePopups(Node& layer) {
     shortOfMoney.choices(
         {{"StorePopUPClose", "Later", theme::blue}, {"StorePopUPClick", "To the store", theme::yellow}});
 
-    addNotice(layer, {"storeNofificationIconPopup",
-                      "New Offers!",
-                      "icons/cash_4",
-                      "You have moved up in the world, and so have the store's cash boosts.",
-                      {"storeNofificationIconPopupClose", "Show me"},
-                      theme::yellow});
+    addNotice(layer, {.name = "storeNofificationIconPopup",
+                      .title = "New Offers!",
+                      .picture = "icons/cash_4",
+                      .words = "You have moved up in the world, and so have the store's cash boosts.",
+                      .choice = {"storeNofificationIconPopupClose", "Show me"},
+                      .ribbon = theme::yellow});
     addThankYous(layer);
 }
 

@@ -1,12 +1,16 @@
+#include "game/upgrades/cities.h"
+#include "game/upgrades/farm.h"
 #include "scene/screens/main_icons.h"
 #include "scene/screens/screens.h"
 #include "scene/widgets/behaviours.h"
 #include "scene/widgets/dialog.h"
 
+#include <fmt/core.h>
+
 namespace scene {
 namespace {
 
-void addLesson(Dialog& dialog, const char* icon, const char* heading, const char* words) {
+void addLesson(Dialog& dialog, const char* icon, const char* heading, std::string_view words) {
     Node& row = dialog.row(160).add<Box>(theme::inset).fill();
     picture(row, icon, 124).at(anchor::left, {78, 0});
     text(row, heading, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Left), 0)
@@ -46,7 +50,8 @@ void addSpending(Node& layer) {
     pointAt(screen, icon::cities);
     Dialog dialog = raisedDialog(screen, "Spend to Earn");
     addLesson(dialog, icon::cities.picture, "Cities pay every second",
-              "Buy territories and the money comes in by itself. Moscow is yours for just =W 80.");
+              fmt::format("Buy territories and the money comes in by itself. The first costs just =W {}.",
+                          game::cities.front().price));
     addLesson(dialog, icon::dealers.picture, "Dealers pay per click",
               "Each step up in reputation makes every tap on the packet worth more.");
     dialog.choices({{"tutorial1CloseClick", "Next"}});
@@ -57,7 +62,8 @@ void addGrowing(Node& layer) {
     pointAt(screen, icon::growPlaces);
     Dialog dialog = raisedDialog(screen, "Think Big");
     addLesson(dialog, icon::growPlaces.picture, "Grow your own",
-              "Earn =W 500 to open your Weed Farm. Grow places make it faster and larger.");
+              fmt::format("Earn =W {} to open your Weed Farm. Grow places make it faster and larger.",
+                          game::Farm::unlockedAt));
     addLesson(dialog, "icons/star", "Level up",
               "What you earn fills the bar at the top. New levels bring missions and new looks for your packet.");
     dialog.choices({{"tutorial2CloseClick", "Let's go!"}});

@@ -28,21 +28,39 @@ struct Panel {
     const char* hint;
 };
 
-constexpr Panel dealerPanel{"Reputation",         "Reputation",      "Dealers",
-                            "ReputationTabClick", "ReputationClose", "reputation",
-                            RowReveal::ofDealers, dealerPictures,    "Max out each dealer to meet the next"};
-constexpr Panel growPanel{"Operations",
-                          "Operations",
-                          "Grow",
-                          "OperationsTabClick",
-                          "OperationsClose",
-                          "Operations",
-                          RowReveal::ofGrowPlaces,
-                          growPlacePictures,
-                          "Get all four to level 3 to reveal more"};
-constexpr Panel cityPanel{"Territory",         "Territories",   "Cities",
-                          "TeritoryTabClick",  "TeritoryClose", "territories",
-                          RowReveal::ofCities, cityPictures,    "Get all three to level 3 to reveal more"};
+constexpr Panel dealerPanel{
+    .name = "Reputation",
+    .title = "Reputation",
+    .tab = "Dealers",
+    .tabHandler = "ReputationTabClick",
+    .closeHandler = "ReputationClose",
+    .arrays = "reputation",
+    .reveal = RowReveal::ofDealers,
+    .pictures = dealerPictures,
+    .hint = "Max out each dealer to meet the next",
+};
+constexpr Panel growPanel{
+    .name = "Operations",
+    .title = "Operations",
+    .tab = "Grow",
+    .tabHandler = "OperationsTabClick",
+    .closeHandler = "OperationsClose",
+    .arrays = "Operations",
+    .reveal = RowReveal::ofGrowPlaces,
+    .pictures = growPlacePictures,
+    .hint = "Get all four to level 3 to reveal more",
+};
+constexpr Panel cityPanel{
+    .name = "Territory",
+    .title = "Territories",
+    .tab = "Cities",
+    .tabHandler = "TeritoryTabClick",
+    .closeHandler = "TeritoryClose",
+    .arrays = "territories",
+    .reveal = RowReveal::ofCities,
+    .pictures = cityPictures,
+    .hint = "Get all three to level 3 to reveal more",
+};
 
 constexpr float hintHeight = 44;
 
@@ -159,11 +177,9 @@ void addGrowPlaces(Node& layer, const engine::Prefs& prefs) {
     Node& locked = sheet.well().add().named("farmunlock");
     picture(picture(locked, "scenery/farm", 600).at({0, 90}), "icons/lock", 160);
     text(locked, "The Weed Farm is locked", theme::title, 660).at({0, -110});
-    text(locked,
-         fmt::format("Earn =W {} to open it. Then buy grow places here to make it faster and larger.",
-                     game::Farm::unlockedAt),
-         theme::body.coloured(theme::cream), 620, 2)
-        .at({0, -190});
+    const std::string how = fmt::format(
+        "Earn =W {} to open it. Then buy grow places here to make it faster and larger.", game::Farm::unlockedAt);
+    text(locked, how, theme::body.coloured(theme::cream), 620, 2).at({0, -190});
 
     addOffer(sheet.footer().add().named("farmproductioniap"), "doublefarmproductionbrinewellworksClick", "icons/farm",
              "Double your farm's production");

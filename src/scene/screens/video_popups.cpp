@@ -9,37 +9,45 @@ void addVideoPopups(Node& layer) {
     cash.text({}, 1, theme::headline).named("watchAdpopupLabel");
     cash.choices({{"watchAdpopupClose", "Sweet!"}});
 
-    addNotice(layer, {"watchAdpopupperSec",
-                      "Cities Boosted!",
-                      "icons/territory",
-                      "Your territories pay 25% more every second, for the next 2 hours.",
-                      {"watchAdpopupperSecClose", "Sweet!"},
-                      theme::purple});
-    addNotice(layer, {"watchAdpopupperClick",
-                      "Clicks Boosted!",
-                      "icons/dealer",
-                      "Every click on the packet pays 25% more, for the next 2 hours.",
-                      {"watchAdpopupperClickClose", "Sweet!"},
-                      theme::purple});
-    addNotice(layer, {"watchAdpopupdoubleBalance",
-                      "Doubled!",
-                      "icons/wallet",
-                      "The magic ball has doubled all the cash in your pocket.",
-                      {"watchAdpopupdoubleBalanceClose", "Sweet!"},
-                      theme::purple});
-    addNotice(layer, {"customizePopup",
-                      "Unlocked!",
-                      "icons/wardrobe",
-                      "The next looks for your packet are ready to wear. Find them under Packet.",
-                      {"customizePopupClose", "Sweet!"},
-                      theme::purple});
+    addNotice(layer, {.name = "watchAdpopupperSec",
+                      .title = "Cities Boosted!",
+                      .picture = "icons/territory",
+                      .words = "Your territories pay 25% more every second, for the next 2 hours.",
+                      .choice = {"watchAdpopupperSecClose", "Sweet!"},
+                      .ribbon = theme::purple});
+    addNotice(layer, {.name = "watchAdpopupperClick",
+                      .title = "Clicks Boosted!",
+                      .picture = "icons/dealer",
+                      .words = "Every click on the packet pays 25% more, for the next 2 hours.",
+                      .choice = {"watchAdpopupperClickClose", "Sweet!"},
+                      .ribbon = theme::purple});
+    addNotice(layer, {.name = "watchAdpopupdoubleBalance",
+                      .title = "Doubled!",
+                      .picture = "icons/wallet",
+                      .words = "The magic ball has doubled all the cash in your pocket.",
+                      .choice = {"watchAdpopupdoubleBalanceClose", "Sweet!"},
+                      .ribbon = theme::purple});
+    addNotice(layer, {.name = "customizePopup",
+                      .title = "Unlocked!",
+                      .picture = "icons/wardrobe",
+                      .words = "The next looks for your packet are ready to wear. Find them under Packet.",
+                      .choice = {"customizePopupClose", "Sweet!"},
+                      .ribbon = theme::purple});
 
     constexpr std::string_view noVideo =
         "There is no video to watch right now. Try again the next time you open the game.";
-    addNotice(layer, {"noAdsPopup", "No Video", "icons/no_video", noVideo, {"noAdsPopupClose", "OK"}, theme::blue});
-    addNotice(
-        layer,
-        {"noAdsPopupsingle", "No Video", "icons/no_video", noVideo, {"noAdsPopupsingleClose", "OK"}, theme::blue});
+    addNotice(layer, {.name = "noAdsPopup",
+                      .title = "No Video",
+                      .picture = "icons/no_video",
+                      .words = noVideo,
+                      .choice = {"noAdsPopupClose", "OK"},
+                      .ribbon = theme::blue});
+    addNotice(layer, {.name = "noAdsPopupsingle",
+                      .title = "No Video",
+                      .picture = "icons/no_video",
+                      .words = noVideo,
+                      .choice = {"noAdsPopupsingleClose", "OK"},
+                      .ribbon = theme::blue});
 }
 
 } // namespace scene

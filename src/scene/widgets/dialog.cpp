@@ -76,12 +76,11 @@ void Dialog::closeButton(std::string_view handler) {
     scene::closeButton(card_, handler).at(anchor::topRight, {-36, -6});
 }
 
-Label& addNotice(Node& layer, const Notice& notice) {
+void addNotice(Node& layer, const Notice& notice) {
     Dialog dialog(popup(layer, notice.name), notice.title, notice.ribbon);
     dialog.picture(notice.picture);
-    Label& words = dialog.text(notice.words, 3);
+    dialog.text(notice.words, 3);
     dialog.choices({notice.choice});
-    return words;
 }
 
 } // namespace scene

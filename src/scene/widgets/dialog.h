@@ -56,7 +56,6 @@ struct Notice {
     BoxStyle ribbon = theme::green;
 };
 
-/// Returns the label of its words.
-Label& addNotice(Node& layer, const Notice& notice);
+void addNotice(Node& layer, const Notice& notice);
 
 } // namespace scene
