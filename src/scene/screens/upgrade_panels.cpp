@@ -103,7 +103,7 @@ ListRow addRow(Node& content, const Panel& panel, int index, std::string_view ha
     }
 
     ListRow row(slot);
-    Node& plate = row.picture(panel.pictures[index]);
+    Node& plate = row.picture(panel.pictures[index], 16);
     Node& level = plate.add<Box>(theme::rounded(theme::well), Vec2{92, 34}).at(anchor::bottom, {0, 8});
     text(level, {}, theme::gain.coloured(theme::white), 80).between("Lv ").named(arrays + "Level", index);
     PriceButton(row.end(), handler, "effects/coin", std::move(affordable)).price.named(arrays + "Price", index);

@@ -23,7 +23,7 @@ inline constexpr RowPictures dealerPictures{
 
 inline constexpr RowPictures growPlacePictures{
     "🚗", "🛖", "🚪", "🗝️", "🏢", "🏕️", "🏨", "🕳️", "🌳", "🚐", "🏘️", "🏠", "🏡", "📦", "🏭",
-    "🏖️", "🏰", "🏛️", "🚜", "☢️", "🏬", "🚇", "🏝️", "🏙️", "🏯", "🪖", "🏦", "🌐", "🌕",
+    "🏖️", "🏰", "🏛️", "🚜", "☢️", "🏬", "🚇", "🏝️", "🏙️", "🏯", "🪖", "🏦", "🌐", "🚀",
 };
 // clang-format on
 

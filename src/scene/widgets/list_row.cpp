@@ -6,6 +6,7 @@ namespace scene {
 namespace {
 
 constexpr float rowHeight = 132;
+constexpr float platePadding = 5;
 /// The middle of the card's face, which its lip pushes up.
 constexpr float faceY = 2;
 
@@ -27,10 +28,10 @@ ListRow::ListRow(Node& slot, float pictureWidth)
     : card_(slot.add<Box>(theme::row).fill()), highlight_(card_.add<Box>(theme::highlight).fill().hide()),
       pictureWidth_(pictureWidth) {}
 
-Node& ListRow::picture(std::string_view name) {
+Node& ListRow::picture(std::string_view name, float roomUnder) {
     const Vec2 size{pictureWidth_, 104};
     Node& plate = card_.add<Box>(theme::inset, size).at(anchor::left, {theme::gap + size.x / 2, faceY});
-    scene::picture(plate, name, 0).fill(5);
+    scene::picture(plate, name, 0).fill(platePadding).fillHeight(platePadding, platePadding + roomUnder);
     return plate;
 }
 

@@ -16,8 +16,8 @@ public:
     /// Fills the slot.
     explicit ListRow(Node& slot, float pictureWidth = 108);
 
-    /// Returns the plate that the picture lies on.
-    Node& picture(std::string_view name);
+    /// Returns the plate that the picture lies on, with so much room left under it.
+    Node& picture(std::string_view name, float roomUnder = 0);
     /// A space between the picture and the button, `y` above the row's middle.
     Node& middle(float y, float height);
     Label& line(std::string_view words, const TextStyle& style, float y, int lines = 1);
