@@ -7,7 +7,7 @@ packages_to_play=(
     libgmp-dev libsqlite3-dev libfmt-dev libtomlplusplus-dev libcli11-dev
     fonts-lato fonts-noto-color-emoji xdg-utils
 )
-packages_to_check=(libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang-format xvfb xauth xdotool)
+packages_to_check=(libgtest-dev libgmock-dev nlohmann-json3-dev clang-format xvfb xauth xdotool)
 
 have() {
     command -v "$1" >/dev/null

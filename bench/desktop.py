@@ -1,0 +1,40 @@
+"""Runs the real program, or the bare loop, on an X server of its own."""
+
+import os
+import subprocess
+import tempfile
+from contextlib import contextmanager
+from pathlib import Path
+
+from common import BUILD, commands_to_make, playtest
+
+# What the game picks by itself on a full HD screen, near enough.
+WIDTH, HEIGHT = 540, 960
+
+
+@contextmanager
+def running(command, **options):
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+            process.communicate()
+
+
+@contextmanager
+def x_server():
+    """Every program that is started meanwhile opens its window there."""
+    with running(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"]) as server:
+        os.environ.update(DISPLAY=f":{int(server.stdout.readline())}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        yield
+
+
+@contextmanager
+def game_on(save):
+    """The command that starts the game on a fresh copy of the save, with the default settings."""
+    with tempfile.TemporaryDirectory() as folder:
+        file, settings = Path(folder, "save.db"), Path(folder, "settings.toml")
+        playtest(commands_to_make(save), "--save", file)
+        settings.touch()
+        yield [BUILD / "leaf-mogul", "--save", file, "--settings", settings, "--size", f"{WIDTH}x{HEIGHT}"]
