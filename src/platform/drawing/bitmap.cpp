@@ -38,6 +38,19 @@ std::vector<std::vector<Overlap>> overlaps(int many, int fewer) {
     return all;
 }
 
+bool isSolid(Bitmap::Pixel pixel) {
+    return pixel.alpha == SDL_ALPHA_OPAQUE;
+}
+
+bool isClear(Bitmap::Pixel pixel) {
+    return pixel.alpha == SDL_ALPHA_TRANSPARENT;
+}
+
+/// How many pixels pass a test before the first that fails it.
+template <class Iterator, class Test> int runOf(Iterator first, Iterator last, Test test) {
+    return static_cast<int>(std::find_if_not(first, last, test) - first);
+}
+
 void bleedBetween(Bitmap::Pixel& a, Bitmap::Pixel& b) {
     if (a.alpha == 0 && b.alpha != 0) a = {b.blue, b.green, b.red, 0};
     if (b.alpha == 0 && a.alpha != 0) b = {a.blue, a.green, a.red, 0};
@@ -56,11 +69,54 @@ Bitmap::Bitmap(Owned<SDL_Surface> surface) : surface_(own(SDL_ConvertSurfaceForm
 
 bool Bitmap::opaque() const {
     const auto [width, height] = size();
-    const auto solid = [](Pixel pixel) { return pixel.alpha == SDL_ALPHA_OPAQUE; };
     for (int y = 0; y < height - 1; ++y) {
-        if (!std::ranges::all_of(row(y).first(width - 1), solid)) return false;
+        if (!std::ranges::all_of(row(y).first(width - 1), isSolid)) return false;
     }
     return width > 1 && height > 1;
+}
+
+SDL_Rect Bitmap::inkedArea() const {
+    const auto [width, height] = size();
+    SDL_Rect inked{};
+    for (int y = 0; y < height; ++y) {
+        const std::span<const Pixel> pixels = row(y);
+        const int left = runOf(pixels.begin(), pixels.end(), isClear);
+        const SDL_Rect line{left, y, width - left - runOf(pixels.rbegin(), pixels.rend(), isClear), 1};
+        if (line.w > 0) SDL_UnionRect(&inked, &line, &inked);
+    }
+    return inked;
+}
+
+SDL_Rect Bitmap::solidArea() const {
+    const auto [width, height] = size();
+    const int middle = width / 2;
+    std::vector<int> lefts;
+    std::vector<int> rights;
+    for (int y = 0; y < height; ++y) {
+        const std::span<const Pixel> pixels = row(y);
+        lefts.push_back(middle - runOf(pixels.rend() - middle, pixels.rend(), isSolid));
+        rights.push_back(middle + runOf(pixels.begin() + middle, pixels.end(), isSolid));
+    }
+
+    SDL_Rect largest{};
+    for (int top = 0; top < height; ++top) {
+        int left = 0;
+        int right = width;
+        // It stops as soon as no row further down could make it the largest.
+        for (int y = top; y < height && (right - left) * (height - top) > largest.w * largest.h; ++y) {
+            left = std::max(left, lefts[y]);
+            right = std::min(right, rights[y]);
+            const SDL_Rect area{left, top, right - left, y + 1 - top};
+            if (area.w * area.h > largest.w * largest.h) largest = area;
+        }
+    }
+    return largest;
+}
+
+Bitmap Bitmap::cropped(const SDL_Rect& part) const {
+    Bitmap result(PixelSize{part.w, part.h});
+    for (int y = 0; y < part.h; ++y) std::ranges::copy(row(part.y + y).subspan(part.x, part.w), result.row(y).begin());
+    return result;
 }
 
 Bitmap Bitmap::shrunk(PixelSize to) const {

@@ -27,6 +27,7 @@ public:
     explicit Bitmap(Owned<SDL_Surface> surface);
 
     PixelSize size() const { return {surface_->w, surface_->h}; }
+    SDL_Rect area() const { return {0, 0, surface_->w, surface_->h}; }
     SDL_Surface* surface() const { return surface_.get(); }
     std::span<Pixel> row(int y) const {
         const auto width = static_cast<std::size_t>(surface_->w);
@@ -36,6 +37,11 @@ public:
 
     /// The last row and column do not count: a drawing seldom ends on a whole pixel.
     bool opaque() const;
+    /// The smallest rectangle outside which every pixel is transparent.
+    SDL_Rect inkedArea() const;
+    /// The largest rectangle across the middle column in which every pixel is opaque.
+    SDL_Rect solidArea() const;
+    Bitmap cropped(const SDL_Rect& part) const;
     /// Each new pixel is the average of the area it covers.
     Bitmap shrunk(PixelSize to) const;
     /// Gives the transparent pixels along an edge the colour beside them, which would otherwise be filtered to a dark

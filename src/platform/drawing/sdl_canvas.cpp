@@ -1,6 +1,7 @@
 #include "platform/drawing/sdl_canvas.h"
 
 #include "platform/drawing/pictures.h"
+#include "platform/drawing/pixel_rect.h"
 
 #include <algorithm>
 
@@ -20,13 +21,6 @@ constexpr int largestRaster = 4096;
 /// In pixels. The colour glyphs come in this one size.
 constexpr float glyphEm = 128;
 
-/// Each edge is snapped by itself, so that areas which touch leave no seam.
-SDL_Rect snappedEdges(const engine::Rect& area) {
-    const int left = snapped(area.min.x);
-    const int top = snapped(area.min.y);
-    return {left, top, std::max(snapped(area.max.x) - left, 0), std::max(snapped(area.max.y) - top, 0)};
-}
-
 bool isPlainFill(const engine::BoxStyle& style) {
     return style.top == style.bottom && style.radius == 0 && style.outlineWidth == 0 && style.lipHeight == 0 &&
            !style.gloss;
@@ -39,8 +33,8 @@ Colour operator*(Colour a, Colour b) {
 } // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, std::filesystem::path assets, const FontFiles& fonts)
-    : renderer_(renderer), assets_(std::move(assets)), glyphFont_(fonts.colourGlyphs, glyphEm), lettering_(fonts),
-      boxes_(boxBudget), pictures_(pictureBudget), texts_(textBudget) {
+    : renderer_(renderer), draws_(renderer), assets_(std::move(assets)), glyphFont_(fonts.colourGlyphs, glyphEm),
+      lettering_(fonts), boxes_(boxBudget), pictures_(pictureBudget), texts_(textBudget) {
     check(SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND));
 }
 
@@ -48,14 +42,14 @@ void SdlCanvas::draw(const engine::Stage& stage) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
     stage.paint(*this);
+    draws_.flush();
     boxes_.trim();
     pictures_.trim();
     texts_.trim();
 }
 
 void SdlCanvas::clip(const engine::Rect& pixels) {
-    const SDL_Rect area = snappedEdges(pixels);
-    SDL_RenderSetClipRect(&renderer_, &area);
+    draws_.clip(snappedEdges(pixels));
 }
 
 void SdlCanvas::box(const engine::BoxStyle& style, const Placement& at) {
@@ -64,7 +58,7 @@ void SdlCanvas::box(const engine::BoxStyle& style, const Placement& at) {
 
     const PixelSize size = atRest(at) ? PixelSize{pixels.w, pixels.h} : PixelSize::nearest(at.size * at.detail);
     if (at.rotation != 0) {
-        boxStamp({style, size, at.detail}).draw(at);
+        boxStamp({style, size, at.detail}).draw(draws_, at);
     } else if (isPlainFill(style)) {
         fill(pixels, style.top.withAlpha(style.top.alpha * at.alpha));
     } else {
@@ -74,8 +68,10 @@ void SdlCanvas::box(const engine::BoxStyle& style, const Placement& at) {
 
 void SdlCanvas::fill(const SDL_Rect& pixels, Colour colour) {
     const SDL_Color ink = toBytes(colour);
-    SDL_SetRenderDrawColor(&renderer_, ink.r, ink.g, ink.b, ink.a);
-    SDL_RenderFillRect(&renderer_, &pixels);
+    draws_.add(pixels, ink.a == SDL_ALPHA_OPAQUE ? pixels : SDL_Rect{}, [=, this] {
+        SDL_SetRenderDrawColor(&renderer_, ink.r, ink.g, ink.b, ink.a);
+        SDL_RenderFillRect(&renderer_, &pixels);
+    });
 }
 
 /// Only the two ends and a sliver of the middle are rasterised, so one small stamp serves a box of any width.
@@ -89,7 +85,7 @@ void SdlCanvas::slicedBox(BoxRaster raster, const SDL_Rect& pixels, const Placem
     const Stamp& stamp = boxStamp(raster);
     const auto drawColumns = [&](int from, int count, int x, int width) {
         const SDL_Rect part{BoxRaster::margin + from, BoxRaster::margin, count, raster.size.height};
-        stamp.drawPart(part, {pixels.x + x, pixels.y, width, pixels.h}, at);
+        stamp.drawPart(draws_, part, {pixels.x + x, pixels.y, width, pixels.h}, at);
     };
     if (raster.size.width == fullWidth) {
         drawColumns(0, fullWidth, 0, pixels.w);
@@ -110,7 +106,7 @@ void SdlCanvas::picture(const engine::Picture& picture, Colour tint, const Place
     Placement turned = at;
     turned.rotation += picture.rotation;
     pictures_.get({room, picture.source}, [&] { return pictureStamp(picture, room); })
-        .draw(turned, picture.tint * tint);
+        .draw(draws_, turned, picture.tint * tint);
 }
 
 Stamp SdlCanvas::pictureStamp(const engine::Picture& picture, PixelSize room) const {
@@ -120,7 +116,12 @@ Stamp SdlCanvas::pictureStamp(const engine::Picture& picture, PixelSize room) co
                         : drawSvg(assets_ / (picture.source + ".svg"), limited);
     const PixelSize size = bitmap.size();
     const bool fillsRoom = size.width >= room.width || size.height >= room.height;
-    return {renderer_, std::move(bitmap), {}, fillsRoom ? size : fitted(size, room)};
+    if (!fillsRoom) return {renderer_, std::move(bitmap), {}, fitted(size, room)};
+
+    // A transparent pixel costs as much to draw as any other. One row of them stays, to keep the edges smooth.
+    const SDL_Rect kept = overlap(grown(bitmap.inkedArea(), 1), bitmap.area());
+    const engine::Rect edges = edgesOf(kept);
+    return {renderer_, bitmap.cropped(kept), (edges.min + edges.max - size.toVec2()) * 0.5F};
 }
 
 void SdlCanvas::text(std::string_view text, const engine::TextStyle& style, const Placement& at) {
@@ -130,7 +131,7 @@ void SdlCanvas::text(std::string_view text, const engine::TextStyle& style, cons
         Lettering::Block block = lettering_.draw(raster);
         return Stamp(renderer_, std::move(block.bitmap), block.offset);
     };
-    texts_.get(raster, makeStamp).draw(at);
+    texts_.get(raster, makeStamp).draw(draws_, at);
 }
 
 } // namespace platform

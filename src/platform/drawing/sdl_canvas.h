@@ -34,6 +34,7 @@ private:
     Stamp pictureStamp(const engine::Picture& picture, PixelSize room) const;
 
     SDL_Renderer& renderer_;
+    DrawList draws_;
     std::filesystem::path assets_;
     Font glyphFont_;
     Lettering lettering_;

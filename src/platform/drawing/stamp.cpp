@@ -1,5 +1,7 @@
 #include "platform/drawing/stamp.h"
 
+#include "platform/drawing/pixel_rect.h"
+
 #include <cmath>
 
 namespace platform {
@@ -14,6 +16,15 @@ Vec2 stretchOf(const engine::Placement& at) {
     return at.scale / Vec2{at.detail, at.detail};
 }
 
+SDL_Color inkOf(engine::Colour tint, const engine::Placement& at) {
+    return toBytes(tint.withAlpha(tint.alpha * at.alpha));
+}
+
+SDL_Rect reachAtAnyAngle(Vec2 centre, Vec2 size) {
+    const float diagonal = std::hypot(size.x, size.y);
+    return grown(snappedEdges(engine::Rect::around(centre, {diagonal, diagonal})), 1);
+}
+
 } // namespace
 
 bool atRest(const engine::Placement& at) {
@@ -23,38 +34,58 @@ bool atRest(const engine::Placement& at) {
 }
 
 Stamp::Stamp(SDL_Renderer& renderer, Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
-    : renderer_(renderer), offset_(offset), size_(size.value_or(bitmap.size())),
+    : renderer_(renderer), offset_(offset), size_(size.value_or(bitmap.size())), whole_(bitmap.area()),
+      // Filtering lets the neighbours into the outermost pixels.
+      solid_(grown(bitmap.solidArea(), -1)),
       bytes_(textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height)),
       opaque_(bitmap.opaque()), enlarged_(size_ != bitmap.size()) {
     bitmap.bleedEdges();
     texture_ = own(SDL_CreateTextureFromSurface(&renderer, bitmap.surface()));
 }
 
-void Stamp::draw(const engine::Placement& at, engine::Colour tint) const {
-    setInk(tint, at.alpha);
-    setFilter(at);
+void Stamp::draw(DrawList& list, const engine::Placement& at, engine::Colour tint) const {
     if (atRest(at)) {
         const Vec2 corner = at.centre + offset_ - size_.toVec2() * 0.5F;
-        const SDL_Rect pixels{snapped(corner.x), snapped(corner.y), size_.width, size_.height};
-        SDL_RenderCopy(&renderer_, texture_.get(), nullptr, &pixels);
+        drawPart(list, whole_, {snapped(corner.x), snapped(corner.y), size_.width, size_.height}, at, tint);
         return;
     }
     // With y down, angles run the other way.
     const float clockwise = -at.rotation;
     const Vec2 size = size_.toVec2() * stretchOf(at);
-    const Vec2 corner = at.centre + rotated(offset_ * stretchOf(at), clockwise) - size * 0.5F;
-    const SDL_FRect area{corner.x, corner.y, size.x, size.y};
-    SDL_RenderCopyExF(&renderer_, texture_.get(), nullptr, &area, clockwise, nullptr, SDL_FLIP_NONE);
+    const Vec2 centre = at.centre + rotated(offset_ * stretchOf(at), clockwise);
+    const engine::Rect area = engine::Rect::around(centre, size);
+    const SDL_Color ink = inkOf(tint, at);
+    const SDL_Rect solid = clockwise == 0 ? solidPixels(whole_, area, ink) : SDL_Rect{};
+    list.add(reachAtAnyAngle(centre, size), solid, [=, this] {
+        setInk(ink);
+        setFilter(at);
+        const SDL_FRect unturned{area.min.x, area.min.y, size.x, size.y};
+        SDL_RenderCopyExF(&renderer_, texture_.get(), nullptr, &unturned, clockwise, nullptr, SDL_FLIP_NONE);
+    });
 }
 
-void Stamp::drawPart(const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at) const {
-    setInk({}, at.alpha);
-    setFilter(at);
-    SDL_RenderCopy(&renderer_, texture_.get(), &part, &pixels);
+void Stamp::drawPart(DrawList& list, const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at,
+                     engine::Colour tint) const {
+    const SDL_Color ink = inkOf(tint, at);
+    list.add(pixels, solidPixels(part, edgesOf(pixels), ink), [=, this] {
+        setInk(ink);
+        setFilter(at);
+        SDL_RenderCopy(&renderer_, texture_.get(), &part, &pixels);
+    });
 }
 
-void Stamp::setInk(engine::Colour tint, float alpha) const {
-    const SDL_Color ink = toBytes(tint.withAlpha(tint.alpha * alpha));
+/// The pixels of the screen that a part hides entirely when it is stretched over an area.
+SDL_Rect Stamp::solidPixels(const SDL_Rect& part, const engine::Rect& area, SDL_Color ink) const {
+    if (ink.a != SDL_ALPHA_OPAQUE) return {};
+    const engine::Rect from = edgesOf(part);
+    const auto toScreen = [&](Vec2 point) {
+        return area.min + (point - from.min) / (from.max - from.min) * (area.max - area.min);
+    };
+    const engine::Rect solid = edgesOf(overlap(solid_, part));
+    return snappedEdges({toScreen(solid.min), toScreen(solid.max)});
+}
+
+void Stamp::setInk(SDL_Color ink) const {
     const bool covers = opaque_ && ink.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture_.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture_.get(), ink.r, ink.g, ink.b);

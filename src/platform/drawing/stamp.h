@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "platform/drawing/bitmap.h"
+#include "platform/drawing/draw_list.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,27 +12,32 @@ namespace platform {
 /// Whether a thing stands upright at the scale it was rasterised for, so that its pixels can go on the screen's own.
 bool atRest(const engine::Placement& at);
 
-/// A bitmap that the renderer has taken, ready to be drawn any number of times.
+/// A bitmap that the renderer has taken, ready to be drawn any number of times. It must last until the lists that
+/// it was drawn into are flushed.
 class Stamp {
 public:
     /// Both in pixels at the placement's detail: how far the bitmap's middle lies from the placement's, y down, and the
     /// size it is shown at, if that is not its own.
     Stamp(SDL_Renderer& renderer, Bitmap bitmap, engine::Vec2 offset = {}, std::optional<PixelSize> size = {});
 
-    void draw(const engine::Placement& at, engine::Colour tint = {}) const;
+    void draw(DrawList& list, const engine::Placement& at, engine::Colour tint = {}) const;
     /// Stretches a part of the bitmap over whole pixels of the screen.
-    void drawPart(const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at) const;
+    void drawPart(DrawList& list, const SDL_Rect& part, const SDL_Rect& pixels, const engine::Placement& at,
+                  engine::Colour tint = {}) const;
 
     std::size_t bytes() const { return bytes_; }
 
 private:
-    void setInk(engine::Colour tint, float alpha) const;
+    SDL_Rect solidPixels(const SDL_Rect& part, const engine::Rect& area, SDL_Color ink) const;
+    void setInk(SDL_Color ink) const;
     void setFilter(const engine::Placement& at) const;
 
     SDL_Renderer& renderer_;
     Owned<SDL_Texture> texture_;
     engine::Vec2 offset_;
     PixelSize size_;
+    SDL_Rect whole_; ///< This and the next are in the bitmap's own pixels.
+    SDL_Rect solid_;
     std::size_t bytes_;
     bool opaque_;
     bool enlarged_;
