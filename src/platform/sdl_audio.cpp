@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -17,8 +19,8 @@ constexpr std::chrono::milliseconds retriggerGap{75};
 /// It leaves room for every effect to peak together with the music without clipping.
 constexpr int musicVolume = MIX_MAX_VOLUME * 4 / 5;
 
-constexpr int allChannels = -1;
 constexpr int forever = -1;
+constexpr int noFade = 0;
 
 bool openDevice() {
     const QuietProbe quiet;
@@ -27,16 +29,24 @@ bool openDevice() {
 
 } // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log)
-    : folder_(std::move(folder)), log_(log), hasDevice_(openDevice()) {
-    if (!hasDevice_) warn("There is no sound device, so the game is silent");
+SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log) : folder_(std::move(folder)), log_(log) {
+    open();
 }
 
 SdlAudio::~SdlAudio() {
+    close();
+    Mix_Quit();
+}
+
+void SdlAudio::open() {
+    hasDevice_ = openDevice();
+    if (!hasDevice_ && !std::exchange(warnedOfSilence_, true)) warn("There is no sound device, so the game is silent");
+}
+
+void SdlAudio::close() {
     music_.reset();
     effects_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (std::exchange(hasDevice_, false)) Mix_CloseAudio();
 }
 
 void SdlAudio::playOnce(std::string_view sound) {
@@ -49,24 +59,32 @@ void SdlAudio::playOnce(std::string_view sound) {
 }
 
 void SdlAudio::playMusic(std::string_view sound) {
-    if (!hasDevice_) return;
-    Mix_VolumeMusic(musicVolume);
-    music_.reset(Mix_LoadMUS(fileOf(sound).c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), forever) < 0) warn("The music cannot be played");
+    tune_ = Tune{std::string(sound)};
+    startTune();
 }
 
 void SdlAudio::stopMusic() {
+    tune_.reset();
     music_.reset();
 }
 
+void SdlAudio::startTune() {
+    if (!hasDevice_ || !tune_) return;
+    Mix_VolumeMusic(musicVolume);
+    music_.reset(Mix_LoadMUS(fileOf(tune_->sound).c_str()));
+    if (!music_ || Mix_FadeInMusicPos(music_.get(), forever, noFade, tune_->seconds) < 0) {
+        warn("The music cannot be played");
+    }
+}
+
+// An open device that plays nothing still wakes the processor forty times a second.
 void SdlAudio::setPaused(bool paused) {
-    if (!hasDevice_) return;
     if (paused) {
-        Mix_Pause(allChannels);
-        Mix_PauseMusic();
+        if (music_) tune_->seconds = Mix_GetMusicPosition(music_.get());
+        close();
     } else {
-        Mix_Resume(allChannels);
-        Mix_ResumeMusic();
+        open();
+        startTune();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,7 +23,7 @@ public:
     void playMusic(std::string_view sound) override;
     void stopMusic() override;
 
-    /// Holds all sound where it is, or lets it go on.
+    /// A pause gives the device back. After it, the music goes on from where it was.
     void setPaused(bool paused);
 
 private:
@@ -34,14 +35,25 @@ private:
         Clock::time_point notBefore = {};
     };
 
+    /// The music that should be playing, and where in it to start.
+    struct Tune {
+        std::string sound;
+        double seconds = 0;
+    };
+
+    void open();
+    void close();
+    void startTune();
     Effect& effect(std::string_view sound);
     std::filesystem::path fileOf(std::string_view sound) const;
     void warn(std::string_view failure);
 
     std::filesystem::path folder_;
     engine::Log& log_;
-    bool hasDevice_;
+    bool hasDevice_ = false;
+    bool warnedOfSilence_ = false;
     std::map<std::string, Effect, std::less<>> effects_;
+    std::optional<Tune> tune_;
     Owned<Mix_Music> music_;
 };
 
