@@ -25,7 +25,8 @@ def running(command, **options):
 @contextmanager
 def x_server():
     """Every program that is started meanwhile opens its window there."""
-    with running(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"]) as server:
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"]
+    with running(command, stderr=subprocess.DEVNULL) as server:
         os.environ.update(DISPLAY=f":{int(server.stdout.readline())}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         yield
 
