@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 /// In pixels. Leaving out less saves less than the further draws cost.
-constexpr int smallestCut = 8000;
+constexpr int smallestCut = 4000;
 
 bool worthCutting(const SDL_Rect& area) {
     return area.w * area.h >= smallestCut;

@@ -20,9 +20,11 @@ SDL_Color inkOf(engine::Colour tint, const engine::Placement& at) {
     return toBytes(tint.withAlpha(tint.alpha * at.alpha));
 }
 
-SDL_Rect reachAtAnyAngle(Vec2 centre, Vec2 size) {
-    const float diagonal = std::hypot(size.x, size.y);
-    return grown(snappedEdges(engine::Rect::around(centre, {diagonal, diagonal})), 1);
+SDL_Rect reachWhenTurned(Vec2 centre, Vec2 size, float degrees) {
+    const Vec2 across = engine::rotated({size.x, 0}, degrees);
+    const Vec2 down = engine::rotated({0, size.y}, degrees);
+    const Vec2 extent{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
+    return grown(snappedEdges(engine::Rect::around(centre, extent)), 1);
 }
 
 } // namespace
@@ -56,7 +58,7 @@ void Stamp::draw(DrawList& list, const engine::Placement& at, engine::Colour tin
     const engine::Rect area = engine::Rect::around(centre, size);
     const SDL_Color ink = inkOf(tint, at);
     const SDL_Rect solid = clockwise == 0 ? solidPixels(whole_, area, ink) : SDL_Rect{};
-    list.add(reachAtAnyAngle(centre, size), solid, [=, this] {
+    list.add(reachWhenTurned(centre, size, clockwise), solid, [=, this] {
         setInk(ink);
         setFilter(at);
         const SDL_FRect unturned{area.min.x, area.min.y, size.x, size.y};

@@ -22,11 +22,18 @@ Label& text(Node& parent, std::string_view words, const TextStyle& style, float 
     return parent.add<Label>(words, style, Vec2{width, style.size * theme::lineSpacing * static_cast<float>(lines)});
 }
 
-Sprite& rays(Node& parent, float size, engine::Colour tint) {
-    Sprite& sprite = picture(parent, "scenery/rays", size);
-    sprite.setTint(tint);
-    sprite.attach<game::WeedMoneyRotateAnimation>();
-    return sprite;
+Node& rays(Node& parent, float size, engine::Colour tint) {
+    // A sprite to each ray: as one picture, the gaps between them would cost as much to draw as the rays.
+    constexpr int degreesApart = 30;
+    Node& wheel = parent.add();
+    wheel.attach<game::WeedMoneyRotateAnimation>();
+    for (int degrees = 0; degrees < 360; degrees += degreesApart) {
+        Node& spoke = wheel.add().setRotation(static_cast<float>(degrees));
+        Sprite& ray = picture(spoke, "scenery/ray", size / 2);
+        ray.at({size / 4, 0});
+        ray.setTint(tint);
+    }
+    return wheel;
 }
 
 Node& buttonFace(Node& parent, std::string_view caption, const BoxStyle& style, Vec2 size) {

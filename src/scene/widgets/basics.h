@@ -29,7 +29,7 @@ Sprite& picture(Node& parent, std::string_view name, float size);
 Label& text(Node& parent, std::string_view words, const TextStyle& style, float width, int lines = 1);
 
 /// Slowly turning rays, to put behind something.
-Sprite& rays(Node& parent, float size, engine::Colour tint = theme::white);
+Node& rays(Node& parent, float size, engine::Colour tint = theme::white);
 
 /// The look of a button, without being one: for a choice that is greyed out.
 Node& buttonFace(Node& parent, std::string_view caption, const BoxStyle& style, Vec2 size);
