@@ -164,7 +164,7 @@ void Career::restartForBongs() {
     until(
         "restart", [&] { return player_.number("totalbongs") > bongs; },
         [&] {
-            raiseMoney(player_.money() * 2);
+            raiseMoney(player_.money() + 1);
             visit({"promtAtBongPopup"});
             for (const std::string& handler : player_.buttons()) {
                 if (handler.starts_with("restart")) player_.press(handler);
