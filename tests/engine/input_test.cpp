@@ -80,7 +80,7 @@ TEST_F(Pointer, ButtonFiresOnlyIfPressedAndReleasedOnIt) {
 TEST_F(Pointer, ClicksFasterThanTheFramesAreAllKeptInOrder) {
     button(root, 'a');
     button(root, 'b').at({200, 0});
-    for (const float x : {0, 200, 200, 0}) {
+    for (const float x : {0.F, 200.F, 200.F, 0.F}) {
         for (const Kind kind : {Kind::Down, Kind::Up}) stage.input().post({kind, {x, 0}});
     }
     run(8);

@@ -45,7 +45,7 @@ TEST_F(ScreenshotTest, ATranslucentBoxShowsNeitherSeamsNorItsOwnOutlineThroughIt
     for (const float scale : {1.F, 0.93F}) {
         box.setScale(scale);
         const Bitmap shot = shoot();
-        const int face = static_cast<int>(290 * scale);
+        const auto face = static_cast<std::size_t>(290 * scale);
         for (const Bitmap::Pixel pixel : shot.row(middle).subspan(middle - face, 2 * face)) {
             ASSERT_NEAR(pixel.red, 128, 4) << "at scale " << scale;
             ASSERT_NEAR(pixel.blue, 255, 4) << "at scale " << scale;

@@ -46,10 +46,13 @@ bool autoClickerRuns(Player& player) {
                                [&](const char* run) { return player.number(run) != 0; });
 }
 
-bool tapRaisesMoney(Player& player) {
-    const engine::Amount before = player.money();
-    player.tap();
-    return player.money() > before;
+bool twoTapsRaiseMoney(Player& player) {
+    for (int tap = 0; tap < 2; ++tap) {
+        const engine::Amount before = player.money();
+        player.tap();
+        if (player.money() <= before) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -78,7 +81,7 @@ void returnToPayingPacket(Player& player) {
             player.press("autoClickerOnClick");
         } else if (autoClickerRuns(player)) {
             player.wait(5);
-        } else if (tapRaisesMoney(player) && tapRaisesMoney(player)) {
+        } else if (twoTapsRaiseMoney(player)) {
             return;
         }
     }
