@@ -23,8 +23,8 @@ Node& addPlate(Node& parent) {
 void addHand(Node& parent) {
     Node& hand = parent.add().named("tutorialHand").hide();
     throb(picture(hand, "scenery/hand", 240).at({70, -130}).setRotation(18), 1.14F);
-    Node& bubble = hand.add<Box>(theme::rounded(theme::row), Vec2{400, 84}).at({0, 190});
-    text(bubble, "Tap the packet!", theme::headline, 360).at({0, 2});
+    Node& bubble = hand.add<Box>(theme::rounded(theme::row), Vec2{440, 92}).at({0, 180});
+    text(bubble, "Tap the packet!", theme::headline, 400).at({0, 2});
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void addPacket(Node& layer, bool testMode) {
     addPacketLook(look);
     Node& plate = addPlate(group);
 
-    addHand(layer.add().at(middle));
+    addHand(sized);
 
     everyFrame(group, [&layer, &effects, &sized, &target, &look, &plate, above] {
         const float room = layer.size().y - above - dockHeight - plateHeight - theme::gap;

@@ -36,7 +36,7 @@ Dialog raisedDialog(Node& screen, const char* title) {
 
 void addWelcome(Node& layer) {
     Node& screen = popup(layer, "tutorial", theme::flat(theme::pine, 0));
-    rays(screen, 1500, theme::lime).at({0, 330}).setAlpha(0.6F);
+    rays(screen, 2800, theme::lime).at({0, 330}).setAlpha(0.6F);
     picture(screen, "scenery/logo", 500).at({0, 350});
     Dialog dialog(screen.add().at({0, -130}), "Welcome, Boss!");
     dialog.picture("scenery/mascot", 260);
