@@ -18,14 +18,14 @@ public:
     ShareSheet& sharing() { return sharing_; }
     LinkOpener& links() { return links_; }
 
-    void warnThatSavingFails(bool fails) { saveWarning_.node.setActive(fails); }
+    void warnThatSavingFails(bool fails) { saveWarning_.setActive(fails); }
 
 private:
     game::LeafPictures leaves_;
     Layers layers_;
     ShareSheet sharing_;
     HouseAds ads_;
-    Toast saveWarning_;
+    Node& saveWarning_;
     LinkOpener links_;
 };
 
