@@ -39,13 +39,14 @@ App::App(const Surroundings& surroundings, engine::Timestamp now)
 
 App::~App() = default;
 
-void App::frame(engine::Timestamp now) {
+void App::frame(engine::Timestamp now, bool moreDue) {
     if (slept(stage_.now(), now)) focus(now);
     stage_.frame(now);
 
-    const engine::Input& input = stage_.input();
-    const bool pressed = input.pressBegan() || input.pressEnded() || input.backPressed();
-    if (pressed || ++framesSinceCommit_ >= engine::framesPerSecond) commit();
+    engine::Input& input = stage_.input();
+    if (!moreDue) input.dropSurplus();
+    if (input.pressBegan() || input.pressEnded() || input.backPressed()) pressedSinceCommit_ = true;
+    if ((pressedSinceCommit_ && !moreDue) || ++framesSinceCommit_ >= engine::framesPerSecond) commit();
 }
 
 void App::pause(engine::Timestamp now) {
@@ -74,15 +75,17 @@ bool App::quit() {
 
 bool App::commit() {
     framesSinceCommit_ = 0;
+    pressedSinceCommit_ = false;
     try {
         prefs_.commit();
         saving_ = true;
+        scene_->saveWarning().hide();
     } catch (const engine::SaveError& error) {
         // The changes stay marked, so the next commit tries again.
         if (saving_) log_.write(engine::Log::Level::Error, error.what());
         saving_ = false;
+        scene_->saveWarning().show(error.cause());
     }
-    scene_->warnThatSavingFails(!saving_);
     return saving_;
 }
 

@@ -42,7 +42,9 @@ public:
     ~App();
 
     /// One sixtieth of a second of game time. A jump of the wall clock since the last frame counts as time away.
-    void frame(engine::Timestamp now);
+    /// While more frames are due at once, waiting clicks are kept for them, and a press is committed with the last:
+    /// nothing is drawn until then, and a commit to each click would leave a slow disk ever further behind.
+    void frame(engine::Timestamp now, bool moreDue = false);
     /// No frames may run between a pause and its resume.
     void pause(engine::Timestamp now);
     void resume(engine::Timestamp now);
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<scene::Scene> scene_;
     game::GameManager& game_;
     int framesSinceCommit_ = 0;
+    bool pressedSinceCommit_ = false;
     bool saving_ = true;
 };
 

@@ -20,8 +20,9 @@ void GameLoop::run() {
         window_.draw(app_.stage());
         std::this_thread::sleep_until(nextFrame_);
         events_.poll();
-        if (events_.takeFocusRegained()) app_.focus(wallClock());
         runDueFrames();
+        // After the frames: a focus takes off the countdowns whatever time no frame has counted.
+        if (events_.takeFocusRegained()) app_.focus(wallClock());
         if (events_.away() && !app_.wantsToQuit()) pauseWhileAway();
     }
 }
@@ -30,7 +31,10 @@ void GameLoop::runDueFrames() {
     const Clock::time_point now = Clock::now();
     // The game counts a long stall as time away, so making up its frames would pay for it twice.
     if (now - nextFrame_ > longestGap) nextFrame_ = now;
-    for (; nextFrame_ <= now && !app_.wantsToQuit(); nextFrame_ += frameLength) app_.frame(wallClock());
+    while (nextFrame_ <= now && !app_.wantsToQuit()) {
+        nextFrame_ += frameLength;
+        app_.frame(wallClock(), nextFrame_ <= now);
+    }
 }
 
 void GameLoop::pauseWhileAway() {

@@ -26,9 +26,8 @@ constexpr const char* title = "Leaf Mogul";
 
 /// A file that the player names must be there; the usual one need not be.
 engine::Settings loadSettings(const app::Options& options) {
-    const fs::path file = options.settings.value_or(platform::defaultSettingsFile());
-    if (!options.settings && !fs::exists(file)) return app::defaultSettings();
-    return platform::readSettings(file, app::defaultSettings());
+    const auto file = options.settings ? options.settings : platform::defaultSettingsFile();
+    return file ? platform::readSettings(*file, app::defaultSettings()) : app::defaultSettings();
 }
 
 void play(const app::Options& options) {

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/scroll_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -11,6 +12,12 @@ namespace {
 /// In a list's units: about 8 points on a phone.
 constexpr float dragThreshold = 18;
 constexpr float wheelStep = 110;
+/// They take a frame each.
+constexpr int mostWaitingClicks = 8;
+
+bool endsPress(const Input::Event& event) {
+    return event.kind == Input::Event::Kind::Up || event.kind == Input::Event::Kind::Cancel;
+}
 
 } // namespace
 
@@ -22,17 +29,31 @@ const Button* Input::update() {
         switch (event.kind) {
         case Event::Kind::Move: point_ = event.point; break;
         case Event::Kind::Wheel: turnWheel(event); break;
-        case Event::Kind::Back: backPressed_ = true; return nullptr;
+        case Event::Kind::Back: backPressed_ = true; break;
         case Event::Kind::Cancel: return release(false);
         case Event::Kind::Down:
             point_ = event.point;
             press();
-            return nullptr;
+            if (!pressWaits()) return nullptr;
+            break;
         case Event::Kind::Up: point_ = event.point; return release(true);
         }
     }
     followPointer();
     return nullptr;
+}
+
+bool Input::pressWaits() const {
+    return std::ranges::any_of(queue_, [](const Event& event) { return event.kind == Event::Kind::Down; });
+}
+
+void Input::dropSurplus() {
+    auto event = queue_.begin();
+    for (auto clicks = std::ranges::count_if(queue_, endsPress); clicks > mostWaitingClicks;) {
+        if (endsPress(*event)) --clicks;
+        const bool kept = event->kind == Event::Kind::Back || event->kind == Event::Kind::Wheel;
+        event = kept ? std::next(event) : queue_.erase(event);
+    }
 }
 
 void Input::press() {

@@ -32,9 +32,11 @@ public:
 
     void post(const Event& event) { queue_.push_back(event); }
 
-    /// Takes at most one press, release or key from the queue, so that none is lost however fast they come.
+    /// Takes a press or a release from the queue, or both if another press is waiting behind them.
     /// Returns the button that fires in this frame, if any.
     const Button* update();
+    /// Forgets the oldest clicks, if more are waiting than the next few frames can take.
+    void dropSurplus();
 
     /// What happened in this frame.
     bool pressBegan() const { return pressBegan_; }
@@ -46,6 +48,7 @@ public:
     const Node* target() const { return target_; }
 
 private:
+    bool pressWaits() const;
     void press();
     void followPointer();
     const Button* release(bool fires);

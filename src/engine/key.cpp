@@ -13,10 +13,10 @@ std::vector<KeyRegistry::Entry>& declared() {
 
 } // namespace
 
-std::size_t KeyRegistry::declare(std::string name, Form form) {
+std::size_t KeyRegistry::declare(Entry entry) {
     static std::unordered_set<std::string> names;
-    if (!names.insert(name).second) throw std::logic_error("the key " + name + " is declared twice");
-    declared().push_back({std::move(name), form});
+    if (!names.insert(entry.name).second) throw std::logic_error("the key " + entry.name + " is declared twice");
+    declared().push_back(std::move(entry));
     return declared().size() - 1;
 }
 

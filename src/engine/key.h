@@ -19,26 +19,29 @@ using OptionalAmount = std::optional<Amount>;
 class KeyRegistry {
 public:
     /// What a saved value must look like for the game to start on it.
-    enum class Form { Any, Amount, OptionalAmount };
+    enum class Form { Any, Integer, Amount, OptionalAmount };
 
     struct Entry {
         std::string name;
         Form form;
+        std::optional<int> most; ///< For an amount that counts something, from 0 up to this.
     };
 
-    static std::size_t declare(std::string name, Form form);
+    static std::size_t declare(Entry entry);
     static const std::vector<Entry>& entries();
 };
 
 /// A preference's name and type. Keys are declared at namespace scope, so that all are known before a save is read.
 template <class T> class Key {
 public:
-    explicit Key(std::string name) : slot_(KeyRegistry::declare(std::move(name), form)) {}
+    explicit Key(std::string name, std::optional<int> most = {})
+        : slot_(KeyRegistry::declare({std::move(name), form, most})) {}
 
     std::size_t slot() const { return slot_; }
 
 private:
-    static constexpr KeyRegistry::Form form = std::is_same_v<T, Amount>           ? KeyRegistry::Form::Amount
+    static constexpr KeyRegistry::Form form = std::is_same_v<T, int>              ? KeyRegistry::Form::Integer
+                                              : std::is_same_v<T, Amount>         ? KeyRegistry::Form::Amount
                                               : std::is_same_v<T, OptionalAmount> ? KeyRegistry::Form::OptionalAmount
                                                                                   : KeyRegistry::Form::Any;
     std::size_t slot_;
@@ -52,9 +55,11 @@ using StampKey = Key<Timestamp>;
 /// Numbered keys such as "price0" to "price28", indexed by that number.
 template <class T> class KeyFamily {
 public:
-    KeyFamily(const std::string& prefix, int first, int last, const std::string& suffix = {}) : first_(first) {
+    KeyFamily(const std::string& prefix, int first, int last, const std::string& suffix = {},
+              std::optional<int> most = {})
+        : first_(first) {
         for (int number = first; number <= last; ++number) {
-            keys_.emplace_back((prefix + std::to_string(number)).append(suffix));
+            keys_.emplace_back((prefix + std::to_string(number)).append(suffix), most);
         }
     }
 

@@ -12,8 +12,20 @@ constexpr std::string_view struckOut = "-";
 /// Far enough for any date, and near enough that two stamps can be subtracted.
 constexpr std::int64_t stampLimit = std::numeric_limits<std::int64_t>::max() / 4;
 
-std::string notAnAmount(const std::string& name) {
-    return "the key " + name + " holds no decimal integer";
+/// Says what is wrong with a value, if anything.
+std::optional<std::string> faultOf(const KeyRegistry::Entry& key, const SavedValue& value) {
+    using Form = KeyRegistry::Form;
+    const auto holds = [&key](const char* what) { return "the key " + key.name + " holds " + what; };
+    const auto* text = std::get_if<std::string>(&value);
+
+    if (key.form == Form::Integer && text) return holds("text in place of an integer");
+    if (key.form == Form::Any || key.form == Form::Integer) return {};
+    if (key.form == Form::OptionalAmount && text && *text == struckOut) return {};
+
+    const OptionalAmount amount = text ? parseAmount(*text) : Amount(std::get<std::int64_t>(value));
+    if (!amount) return holds("no decimal integer");
+    if (key.most && (*amount < 0 || *amount > *key.most)) return holds("a number that no game reaches");
+    return {};
 }
 
 } // namespace
@@ -32,41 +44,38 @@ std::optional<SavedValue> Prefs::Slot::saved() const {
 Prefs::Prefs(SaveStore& store) : store_(store), slots_(KeyRegistry::entries().size()) {
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) slotByName_[KeyRegistry::entries()[slot].name] = slot;
     for (const auto& [name, value] : store.load()) {
-        if (!adopt(name, value)) throw store.damaged(notAnAmount(name));
+        if (const auto fault = adopt(name, value)) throw store.damaged(*fault);
     }
 }
 
-bool Prefs::adopt(const std::string& name, const std::optional<SavedValue>& value) {
+std::optional<std::string> Prefs::adopt(const std::string& name, const std::optional<SavedValue>& value) {
     const auto known = slotByName_.find(name);
     if (known == slotByName_.end()) {
         strangers_.erase(name);
         if (value) strangers_.emplace(name, *value);
-        return true;
+        return {};
     }
 
     Slot slot;
     slot.changed = slots_[known->second].changed;
     if (value) {
+        const KeyRegistry::Entry& key = KeyRegistry::entries()[known->second];
+        if (auto fault = faultOf(key, *value)) return fault;
         if (const auto* number = std::get_if<std::int64_t>(&*value)) {
-            using Limits = std::numeric_limits<int>;
             slot.holds = Slot::Holds::Integer;
-            slot.integer = static_cast<int>(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max()));
+            slot.integer = saturated(*number);
             slot.text = std::to_string(*number);
         } else {
             slot.holds = Slot::Holds::Text;
             slot.text = std::get<std::string>(*value);
         }
-        const auto form = KeyRegistry::entries()[known->second].form;
-        const bool struck = form == KeyRegistry::Form::OptionalAmount && slot.text == struckOut;
-        if (form != KeyRegistry::Form::Any && !struck) {
-            const OptionalAmount amount = parseAmount(slot.text);
-            if (!amount) return false;
+        if (key.form == KeyRegistry::Form::Amount || key.form == KeyRegistry::Form::OptionalAmount) {
             slot.holds = Slot::Holds::Text;
-            slot.amount = *amount;
+            slot.amount = parseAmount(slot.text).value_or(0);
         }
     }
     slots_[known->second] = std::move(slot);
-    return true;
+    return {};
 }
 
 std::optional<Timestamp> Prefs::get(StampKey key) const {
@@ -164,7 +173,7 @@ std::optional<SavedValue> Prefs::find(std::string_view name) const {
 }
 
 void Prefs::put(const std::string& name, const std::optional<SavedValue>& value) {
-    if (!adopt(name, value)) throw SaveError(notAnAmount(name));
+    if (const auto fault = adopt(name, value)) throw SaveError(*fault);
     store_.commit({false, {{name, value}}});
 }
 

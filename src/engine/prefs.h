@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/key.h"
+#include "engine/saturated.h"
 #include "engine/save_store.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace engine {
 /// The saved state, held in memory. An absent key reads as 0 or as empty text.
 class Prefs {
 public:
-    /// Throws SaveError, leaving the store as it is, if an amount key holds no decimal integer.
+    /// Throws SaveError, leaving the store as it is, if a key holds a value that does not fit it.
     explicit Prefs(SaveStore& store);
 
     int get(IntKey key) const { return slots_[key.slot()].integer; }
@@ -36,7 +37,8 @@ public:
     void set(TextKey key, std::string_view value) { setText(key.slot(), value); }
     void set(StampKey key, Timestamp value);
     void fill(const IntKeys& keys, int value);
-    void add(IntKey key, int step) { set(key, get(key) + step); }
+    /// Stops at the limits of an int.
+    void add(IntKey key, std::int64_t step) { set(key, saturated(get(key) + step)); }
     void add(AmountKey key, const Amount& step);
 
     void deleteAll();
@@ -68,7 +70,8 @@ private:
         std::optional<SavedValue> saved() const;
     };
 
-    bool adopt(const std::string& name, const std::optional<SavedValue>& value);
+    /// Takes a value in, or says what is wrong with it.
+    std::optional<std::string> adopt(const std::string& name, const std::optional<SavedValue>& value);
     void setText(std::size_t slot, std::string_view value);
     void amountChanged(std::size_t slot);
     void markChanged(std::size_t slot, Slot::Holds holds);

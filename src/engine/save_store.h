@@ -27,7 +27,14 @@ struct SaveChanges {
 /// The message is for the player.
 class SaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SaveError(const std::string& message, std::string cause = {})
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+
+    /// Why a commit failed, in a few words.
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 /// Where preferences outlive the launch.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,6 +26,12 @@ bool driverWasAskedFor() {
     return asked && *asked != '\0';
 }
 
+/// A closing terminal may hang up more than once, and the second time must not cut the last commit short.
+void terminateOnce(int hangUp) {
+    std::signal(hangUp, SIG_IGN);
+    std::raise(SIGTERM);
+}
+
 /// A message box does not wrap its text.
 std::string oneSentenceALine(std::string text) {
     for (auto stop = text.find(". "); stop != std::string::npos; stop = text.find(". ", stop)) text[stop + 1] = '\n';
@@ -40,6 +47,9 @@ Display::Display() {
     // The click that brings the window forward counts, and the first finger on a touch screen acts as the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+
+    // Under nohup it is ignored, and stays so.
+    if (std::signal(SIGHUP, terminateOnce) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 
     if (startVideo() && (!driverIsInvisible() || driverWasAskedFor())) return;
     SDL_Quit();

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// SDL's connection to the screen. While it lives, SIGINT and SIGTERM arrive as requests to close the window.
+/// SDL's connection to the screen. While it lives, SIGINT, SIGTERM and SIGHUP ask to close the window.
 class Display {
 public:
     /// Throws std::runtime_error if there is none, unless an invisible driver was asked for.

@@ -3,6 +3,8 @@
 #include "platform/sdl/handles.h"
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -17,10 +19,20 @@ fs::path pathInEnvironment(const char* variable) {
     return value ? value : "";
 }
 
+fs::path home() {
+    fs::path named = pathInEnvironment("HOME");
+    if (named.is_absolute()) return named;
+    const passwd* const user = getpwuid(getuid());
+    return user ? user->pw_dir : "";
+}
+
 /// The game's part of an XDG base directory, whose variable counts only if it holds an absolute path.
-fs::path userFolder(const char* variable, const fs::path& underHome) {
+/// There is none for a user who has no home.
+std::optional<fs::path> userFolder(const char* variable, const fs::path& underHome) {
     const fs::path chosen = pathInEnvironment(variable);
-    return (chosen.is_absolute() ? chosen : pathInEnvironment("HOME") / underHome) / "leaf-mogul";
+    const fs::path base = chosen.is_absolute() ? chosen : home() / underHome;
+    if (!base.is_absolute()) return {};
+    return base / "leaf-mogul";
 }
 
 } // namespace
@@ -36,13 +48,26 @@ fs::path assetsFolder() {
 }
 
 fs::path defaultSaveFile() {
-    const fs::path folder = userFolder("XDG_DATA_HOME", ".local/share");
-    fs::create_directories(folder);
-    return folder / "save.db";
+    constexpr const char* advice = "Name a file for the save with --save.";
+    const auto folder = userFolder("XDG_DATA_HOME", ".local/share");
+    if (!folder) throw std::runtime_error(fmt::format("You have no home folder. {}", advice));
+
+    std::error_code error;
+    fs::create_directories(*folder, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("The folder {} cannot be made: {}. {}", folder->string(), error.message(), advice));
+    }
+    return *folder / "save.db";
 }
 
-fs::path defaultSettingsFile() {
-    return userFolder("XDG_CONFIG_HOME", ".config") / "settings.toml";
+std::optional<fs::path> defaultSettingsFile() {
+    const auto folder = userFolder("XDG_CONFIG_HOME", ".config");
+    if (!folder) return {};
+    fs::path file = *folder / "settings.toml";
+    std::error_code outOfReach;
+    if (!fs::exists(file, outOfReach)) return {};
+    return file;
 }
 
 } // namespace platform

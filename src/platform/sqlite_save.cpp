@@ -40,14 +40,22 @@ SqliteSave::SqliteSave(const fs::path& file) try : file_(fs::absolute(file)), lo
 engine::SavedValues SqliteSave::load() {
     if (isStrayByte(file_)) throw damaged("file is not a database");
     try {
+        if (!passesIntegrityCheck()) throw damaged("it fails the integrity check");
+        if (openedForWriting_ && database_.readOnly()) throw damaged("its header is damaged");
         if (!database_.hasRows("SELECT 1 FROM sqlite_master")) return {};
         if (!database_.hasRows("SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'key' AND pk = 1")) {
             throw damaged("it is another program's database");
         }
         return readTable();
     } catch (const DatabaseError& error) {
-        throw damaged(error.what());
+        if (error.meansDamage()) throw damaged(error.what());
+        throw engine::SaveError(fmt::format("The save {} cannot be read: {}.", file_.string(), error.what()));
     }
+}
+
+// Only the full check compares the table with its index. Where they differ, commits succeed and are never read again.
+bool SqliteSave::passesIntegrityCheck() {
+    return !database_.hasRows("SELECT 1 FROM pragma_integrity_check WHERE integrity_check != 'ok'");
 }
 
 engine::SavedValues SqliteSave::readTable() {
@@ -68,7 +76,8 @@ void SqliteSave::commit(const engine::SaveChanges& changes) {
         write(changes);
     } catch (const DatabaseError& error) {
         database_.rollBack();
-        throw engine::SaveError(fmt::format("The save {} cannot be written: {}.", file_.string(), error.what()));
+        throw engine::SaveError(fmt::format("The save {} cannot be written: {}.", file_.string(), error.what()),
+                                error.what());
     }
 }
 
@@ -99,9 +108,10 @@ void SqliteSave::write(const engine::SaveChanges& changes) {
 }
 
 engine::SaveError SqliteSave::damaged(std::string_view reason) const {
-    return engine::SaveError(fmt::format("The save {} cannot be used: {}. It has been left as it was. "
-                                         "To start afresh, move it away or delete it.",
-                                         file_.string(), reason));
+    return engine::SaveError(
+        fmt::format("The save {0} cannot be used: {1}. It has been left as it was. "
+                    "To start afresh, move it away or delete it, with any {2}-wal and {2}-shm beside it.",
+                    file_.string(), reason, file_.filename().string()));
 }
 
 } // namespace platform

@@ -30,6 +30,7 @@ private:
         Statement commit;
     };
 
+    bool passesIntegrityCheck();
     engine::SavedValues readTable();
     Statements prepareForWriting();
     void write(const engine::SaveChanges& changes);
@@ -37,6 +38,7 @@ private:
     std::filesystem::path file_;
     std::optional<FileLock> lock_;
     Database database_;
+    bool openedForWriting_ = !database_.readOnly();
     std::optional<Statements> statements_;
 };
 

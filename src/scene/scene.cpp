@@ -18,14 +18,6 @@ std::string withCurrencySign(std::string_view words) {
     return drawn;
 }
 
-/// It may stay for long, so it is small enough to hide no button.
-Node& addSaveWarning(Node& layer) {
-    Node& warning = layer.add<Box>(theme::framed(theme::blood, theme::blood), Vec2{500, 80}).at(anchor::top, {0, -46});
-    picture(warning, "icons/alert", 60).at(anchor::left, {44, 0});
-    text(warning, "Progress is not being saved!\nIs the disk full?", theme::caption, 400, 2).at({32, 0});
-    return warning.named("saveWarning").hide();
-}
-
 /// The music plays while its node is shown.
 class Music : public engine::Component {
 public:
@@ -43,7 +35,7 @@ private:
 Scene::Scene(engine::Stage& stage, const engine::Prefs& prefs, engine::Device& device, engine::Audio& audio,
              bool testMode)
     : leaves_(stage.gallery(), prefs), layers_(stage.root()), sharing_(layers_.services.add().fill(), device),
-      ads_(layers_), saveWarning_(addSaveWarning(layers_.services)), links_(layers_.services, device) {
+      ads_(layers_), saveWarning_(layers_.services), links_(layers_.services, device) {
     stage.setTypesetter(withCurrencySign);
     definePictures(stage.gallery());
     addEffectTemplates(stage.root().add(), leaves_);

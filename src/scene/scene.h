@@ -4,6 +4,7 @@
 #include "scene/layers.h"
 #include "scene/services/house_ads.h"
 #include "scene/services/link_opener.h"
+#include "scene/services/save_warning.h"
 #include "scene/services/share_sheet.h"
 
 namespace scene {
@@ -18,14 +19,14 @@ public:
     ShareSheet& sharing() { return sharing_; }
     LinkOpener& links() { return links_; }
 
-    void warnThatSavingFails(bool fails) { saveWarning_.setActive(fails); }
+    SaveWarning& saveWarning() { return saveWarning_; }
 
 private:
     game::LeafPictures leaves_;
     Layers layers_;
     ShareSheet sharing_;
     HouseAds ads_;
-    Node& saveWarning_;
+    SaveWarning saveWarning_;
     LinkOpener links_;
 };
 

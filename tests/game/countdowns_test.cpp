@@ -18,6 +18,7 @@ protected:
 
 TEST_F(Countdowns, EachRunsForItsTimeWhileTheGameIsClosedAndThenWritesItsFlag) {
     using All = game::Countdowns;
+    // clang-format off
     const struct {
         game::Countdown& (*pick)(All&);
         const char* counter;
@@ -25,7 +26,7 @@ TEST_F(Countdowns, EachRunsForItsTimeWhileTheGameIsClosedAndThenWritesItsFlag) {
         int seconds;
         const char* flag;
         int flagAfter = 0;
-    } cases[]{// clang-format off
+    } cases[]{
         {[](All& all) -> auto& { return all.cdt1; },  "watchadtimerbuffer",           "sysStringwatchadbuffer",                   300, "magicballshowadbuffer"},
         {[](All& all) -> auto& { return all.cdt3; },  "watchadtimer",                 "sysStringwatchad",                         300, "magicballshow"},
         {[](All& all) -> auto& { return all.cdt4; },  "customizewatchadtimer",        "sysStringcustomizewatchad",               3600, "customizeShowAdBtn", 1},
@@ -36,9 +37,8 @@ TEST_F(Countdowns, EachRunsForItsTimeWhileTheGameIsClosedAndThenWritesItsFlag) {
         {[](All& all) -> auto& { return all.cdt9; },  "magicperclicktwohoursmoney",   "sysStringmagicmoneyperclicktwohours",     7200, "magicmoneyperclicktwohours"},
         {[](All& all) -> auto& { return all.cdt10; }, "magicdoublebalance",           "sysStringmagicdoublebalance",            86400, "magicdoublebalanceAD"},
         {[](All& all) -> auto& { return all.cdtr; },  "specialfoodtimer",             "sysStringSpecialfood",                  259200, "specialdealofferonetime"},
+    };
 // clang-format on
-}
-;
 start({{"specialdealoffercloseonce", 1}});
 for (const auto& [pick, counter, stamp, seconds, flag, flagAfter] : cases) {
     SCOPED_TRACE(counter);

@@ -105,8 +105,9 @@ protected:
 
     /// Gives every key of the game a value that no restart writes.
     void markEveryKey() {
-        for (const auto& [name, form] : engine::KeyRegistry::entries()) {
-            set(name, form == engine::KeyRegistry::Form::Any ? engine::SavedValue(7) : "7");
+        using Form = engine::KeyRegistry::Form;
+        for (const auto& [name, form, most] : engine::KeyRegistry::entries()) {
+            set(name, form == Form::Any || form == Form::Integer ? engine::SavedValue(7) : "7");
         }
     }
 

@@ -1,5 +1,8 @@
+#include "engine/label.h"
 #include "game/game_test.h"
 #include "support/scratch_folder.h"
+
+#include <limits>
 
 namespace {
 
@@ -42,19 +45,62 @@ TEST_F(Saving, HappensOnceASecondAndAtAPressAPauseOrAQuit) {
     EXPECT_EQ(string("gamescore"), money);
 }
 
-TEST_F(Saving, DamagedAmountStopsTheLaunchAndIsLeftAsItWas) {
+TEST_F(Saving, DamagedValueStopsTheLaunchAndIsLeftAsItWas) {
     quit();
     set("reputationPrice3", "-");
-    for (const char* damage : {"", "-", "12a", "1e6", " 5"}) {
-        set("territoriesPrice7", damage);
+    const Values cases{
+        {"territoriesPrice7", ""},
+        {"territoriesPrice7", "-"},
+        {"territoriesPrice7", "12a"},
+        {"territoriesPrice7", "1e6"},
+        {"territoriesPrice7", " 5"},
+        {"didtutorialfinish", "yes"},
+        {"runonlyonce", "1"},
+        {"firsttime2nd", ""},
+        {"territoriesLevel1", "999999999999"},
+        {"operationsLevel28", 2147483647},
+        {"territoriesLevel0", "-2147483647"},
+    };
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(key);
+        const auto sound = get(key);
+        set(key, damage);
         const engine::SavedValues before = keys();
-        EXPECT_THAT([this] { launch(); },
-                    ThrowsMessage<engine::SaveError>(AllOf(HasSubstr("territoriesPrice7"), HasSubstr("start afresh"))));
+        ASSERT_THAT([this] { launch(); },
+                    ThrowsMessage<engine::SaveError>(AllOf(HasSubstr(key), HasSubstr("start afresh"))));
         EXPECT_FALSE(running());
         EXPECT_EQ(keys(), before);
+        set(key, sound);
     }
-    set("territoriesPrice7", "5");
     EXPECT_NO_THROW(launch());
+}
+
+using AbsurdSave = GameTest;
+
+TEST_F(AbsurdSave, CountersStopAtTheirLimits) {
+    constexpr int most = std::numeric_limits<int>::max();
+    start({{"wildcards", most},
+           {"StudentClick", most},
+           {"JunkieClick", most},
+           {"reputationlock1", 1},
+           {"gamescore", "100000"},
+           {"totalbongs", 10},
+           {"bongPriceValue5", std::numeric_limits<int>::min()}});
+    for (const char* handler :
+         {"fbicard5pcsclick", "PowerOfBosssGirl", "BongMenuYesClick", "StudentClick", "JunkieClick"})
+        call(handler);
+    EXPECT_EQ(number("wildcards"), most);
+    EXPECT_EQ(number("totalbongs"), most);
+    EXPECT_EQ(string("reputationPrice0"), "380");
+    EXPECT_EQ(string("gamescore"), "100000");
+}
+
+TEST_F(AbsurdSave, MoneyOfAnyLengthIsDrawnAndKept) {
+    const ScratchFolder folder;
+    start({{"gamescore", zeros(100'000)}});
+    EXPECT_NO_THROW(shot(folder / "rich.png"));
+    tap();
+    EXPECT_TRUE(string("gamescore") == zeros(99'999) + "1");
 }
 
 TEST(SaveFile, ThatIsNoDatabaseOrIsInUseStopsTheLaunch) {
@@ -71,10 +117,12 @@ TEST(SaveFile, ThatIsNoDatabaseOrIsInUseStopsTheLaunch) {
 
 struct FillingDisk : platform::SqliteSave {
     bool full = false;
+    int commits = 0;
 
     void commit(const engine::SaveChanges& changes) override {
-        if (full) throw engine::SaveError("the disk is full");
+        if (full) throw engine::SaveError("It cannot be written.", "the disk is full");
         SqliteSave::commit(changes);
+        ++commits;
     }
 };
 
@@ -105,7 +153,8 @@ TEST_F(Mishap, FullDiskWarnsKeepsTheChangesAndTriesAgain) {
     EXPECT_TRUE(warns());
     runFrames(200);
     EXPECT_TRUE(warns());
-    EXPECT_THAT(log.lines, testing::ElementsAre("the disk is full"));
+    EXPECT_THAT(log.lines, testing::ElementsAre("It cannot be written."));
+    EXPECT_EQ(app.stage().directory().get<engine::Label>("saveWarningCause").text(), "the disk is full");
     EXPECT_FALSE(app.quit());
     EXPECT_FALSE(disk.load().contains("didtutorialfinish"));
 
@@ -114,6 +163,20 @@ TEST_F(Mishap, FullDiskWarnsKeepsTheChangesAndTriesAgain) {
     EXPECT_FALSE(warns());
     EXPECT_TRUE(disk.load().contains("didtutorialfinish"));
     EXPECT_EQ(disk.load(), app.prefs().all());
+}
+
+TEST_F(Mishap, FramesThatMakeUpAStallTakeAllItsClicksAndCommitOnce) {
+    using Kind = engine::Input::Event::Kind;
+    for (const char* handler : {"tutorialCloseClick", "tutorial2CloseClick"}) app.call(handler);
+    app.prefs().put("tutorialHand", 1);
+    for (int click = 0; click < 25; ++click) {
+        for (const Kind kind : {Kind::Down, Kind::Up}) app.stage().input().post({kind});
+    }
+    disk.commits = 0;
+    now += 500ms;
+    for (int due = 30; due > 0; --due) app.frame(now, due > 1);
+    EXPECT_EQ(phone.timesPlayed["weedclick"], 25);
+    EXPECT_EQ(disk.commits, 1);
 }
 
 TEST_F(Mishap, JumpOfTheWallClockOfOverFiveSecondsIsTimeAway) {

@@ -60,6 +60,17 @@ TEST_F(Tutorial, LeavingAfterTheHandStartsOverFromAnEmptySave) {
     EXPECT_FALSE(get("tutorialHand"));
     EXPECT_EQ(string("gamescore"), "0");
     EXPECT_EQ(string("totalhrs"), "60");
+
+    // The launch that wipes goes on saving like any other.
+    playToSecondScreen();
+    relaunch();
+    press("tutorialCloseClick");
+    tap();
+    tap();
+    pressAll({"tutorial1CloseClick", "tutorial2CloseClick"});
+    relaunch();
+    EXPECT_FALSE(shown("tutorial"));
+    EXPECT_EQ(string("gamescore"), "3");
 }
 
 TEST_F(Tutorial, ReplayEndsOnTheFarmScreenOnceTheFarmIsUnlocked) {

@@ -12,6 +12,9 @@ TEST(BadStart, EndsWithOneMessageAndAFailure) {
     const std::string notes = folder.write("notes.txt", "These are my holiday notes.");
     const std::string noFonts = folder.write("fonts.conf", "<fontconfig><cachedir>/nowhere</cachedir></fontconfig>");
     const std::string invisible = "SDL_VIDEODRIVER=dummy";
+    // A link to itself, since a folder without rights would not stop root.
+    std::filesystem::create_symlink("loop", folder / "loop");
+    const std::string unreadableHome = "HOME=" + (folder / "loop").string();
     const struct {
         Process::Command environment;
         Process::Command arguments;
@@ -27,7 +30,9 @@ TEST(BadStart, EndsWithOneMessageAndAFailure) {
         {{}, {"--save", folder / "absent/save.db"}, "absent/save.db cannot be opened"},
         {{invisible}, {"--save", notes}, "notes.txt cannot be used"},
         {{invisible, "FONTCONFIG_FILE=" + noFonts}, {}, "fonts-lato"},
-        // The example is read without fault, so it is the missing display that stops this one.
+        {{unreadableHome}, {}, "--save"},
+        // These get past the settings and the save, so it is the missing display that stops them.
+        {{unreadableHome}, {"--save", folder / "save.db"}, "xvfb-run"},
         {{}, {"--settings", EXAMPLE_SETTINGS}, "xvfb-run"},
     };
     for (const auto& bad : cases) {

@@ -14,6 +14,7 @@ using platform::Database;
 using platform::SqliteSave;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 const engine::AmountKey money("money");
@@ -26,8 +27,8 @@ protected:
             SqliteSave save(file);
             const engine::Prefs prefs(save);
         };
-        EXPECT_THAT(launch, ThrowsMessage<SaveError>(
-                                AllOf(HasSubstr(file.string()), HasSubstr(reason), HasSubstr("To start afresh"))));
+        EXPECT_THAT(launch, ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr(reason),
+                                                           HasSubstr("To start afresh"), HasSubstr("save.db-wal"))));
         EXPECT_TRUE(contentsOf(file) == before) << "the file was changed";
     }
 
@@ -70,6 +71,35 @@ TEST_F(SqliteSaveTest, RefusesADatabaseThatIsNotASoundSave) {
         Database(file).execute(sql.c_str());
         expectRefusedAndUntouched(reason);
     }
+}
+
+TEST_F(SqliteSaveTest, RefusesFlippedBitsThatWouldLoseLaterCommits) {
+    SqliteSave(file).commit({false, {{"money", "5000"}}});
+    const std::string sound = contentsOf(file);
+    const struct {
+        std::size_t byte;
+        char bit;
+        const char* reason;
+    } cases[]{
+        {sound.find("money5000"), 2, "integrity"},
+        {104, 2, "integrity"}, // The count of tables and indexes, so that it passes for a new save.
+        {18, 4, "header"},     // The version of the format that it takes to write the file.
+    };
+    for (const auto& [byte, bit, reason] : cases) {
+        SCOPED_TRACE(byte);
+        std::string flipped = sound;
+        flipped.at(byte) ^= bit;
+        folder.write("save.db", flipped);
+        expectRefusedAndUntouched(reason);
+    }
+}
+
+TEST_F(SqliteSaveTest, DoesNotCallASoundSaveDamagedWhileAnotherProgramHasItLocked) {
+    SqliteSave(file).commit({false, {{"money", "5000"}}});
+    Database other(file);
+    other.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    EXPECT_THAT([&] { SqliteSave(file).load(); },
+                ThrowsMessage<SaveError>(AllOf(HasSubstr("another program has it locked"), Not(HasSubstr("delete")))));
 }
 
 TEST_F(SqliteSaveTest, LeavesTheLogOfAKilledGameAloneWhenItRefusesTheSave) {

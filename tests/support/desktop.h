@@ -25,10 +25,9 @@ public:
     std::string awaitWindow() const;
     /// Clicks each in turn, and goes on doing so while the caller does something else.
     Process click(const std::string& window, const std::vector<Pixel>& pixels) const;
-
-private:
     Process xdotool(Process::Command command) const;
 
+private:
     ScratchFolder noSettings_;
     Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"}};
     std::string display_;

@@ -60,8 +60,8 @@ void doAnything(Player& player, Random& random) {
 
 void checkAmounts(Player& player) {
     using Form = engine::KeyRegistry::Form;
-    for (const auto& [key, form] : engine::KeyRegistry::entries()) {
-        if (form == Form::Any) continue;
+    for (const auto& [key, form, most] : engine::KeyRegistry::entries()) {
+        if (form == Form::Any || form == Form::Integer) continue;
         const std::string text = player.text(key);
         const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
         const bool struckOut = form == Form::OptionalAmount && text == "-";

@@ -44,7 +44,7 @@ void Countdown::frame() {
 }
 
 void Countdown::StartCounter() {
-    counterValue_ = saturated(std::int64_t{counterValue_} - 1);
+    counterValue_ = engine::saturated(std::int64_t{counterValue_} - 1);
     save();
 }
 
@@ -60,7 +60,7 @@ void Countdown::GoToMaximize() {
     int elapsed = secondsSince(prefs_, plan_.stamp, stage().now());
     // A clock set back lengthens a countdown that runs. One that has run out has no tick that could end it again.
     if (hasRunOut(saved)) elapsed = std::max(elapsed, 0);
-    counterValue_ = saturated(std::int64_t{saved} - elapsed);
+    counterValue_ = engine::saturated(std::int64_t{saved} - elapsed);
     save();
 }
 

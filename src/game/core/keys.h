@@ -7,6 +7,8 @@
 namespace game {
 
 inline constexpr int upgradeRows = 29;
+/// Each level doubles a row's price, so no game comes near this one. Far above it, a price could not be worked out.
+inline constexpr int highestRowLevel = 1'000'000;
 inline constexpr int topLevel = 30;
 inline constexpr int perkCount = 7;
 inline constexpr int strainCount = 19;
@@ -33,8 +35,8 @@ inline const IntKey dontreset{"dontreset"};                     ///< Packaging s
 inline const IntKey customizeShowAdBtn{"customizeShowAdBtn"};   ///< A packaging video is on offer.
 inline const IntKeys weedpart{"weedpart", 1, strainCount};      ///< That strain is worn.
 
-inline const AmountKeys territoriesLevel{"territoriesLevel", 0, upgradeRows - 1};
-inline const AmountKeys operationsLevel{"operationsLevel", 0, upgradeRows - 1};
+inline const AmountKeys territoriesLevel{"territoriesLevel", 0, upgradeRows - 1, {}, highestRowLevel};
+inline const AmountKeys operationsLevel{"operationsLevel", 0, upgradeRows - 1, {}, highestRowLevel};
 inline const AmountKeys territoriesPrice{"territoriesPrice", 0, upgradeRows - 1};
 inline const AmountKeys operationsPrice{"operationsPrice", 0, upgradeRows - 1};
 inline const engine::KeyFamily<engine::OptionalAmount> reputationPrice{"reputationPrice", 0, upgradeRows - 1};

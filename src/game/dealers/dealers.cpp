@@ -44,7 +44,7 @@ Dealers::Dealers(const Context& context, const PurchaseUses& uses)
 }
 
 int Dealers::level(int row) const {
-    return prefs_.get(keys::purchases[row]) + freeLevels(row);
+    return engine::saturated(std::int64_t{prefs_.get(keys::purchases[row])} + freeLevels(row));
 }
 
 void Dealers::seed() {
@@ -89,11 +89,12 @@ void Dealers::checkforreputation(int discount) {
 
 void Dealers::buy(int row) {
     const bool unlocked = row == 0 || prefs_.isSet(keys::reputationlock[row]);
-    const int purchase = prefs_.get(keys::purchases[row]) + 1;
-    const int newLevel = level(row) + 1;
+    const int made = prefs_.get(keys::purchases[row]);
     const engine::OptionalAmount price = prefs_.get(keys::reputationPrice[row]);
-    if (!unlocked || purchase < 1 || newLevel > topDealerLevel || !price || !uses_.pay(*price)) return;
+    if (!unlocked || made < 0 || level(row) >= topDealerLevel || !price || !uses_.pay(*price)) return;
 
+    const int purchase = made + 1;
+    const int newLevel = level(row) + 1;
     const bool maxed = newLevel == topDealerLevel;
     prefs_.set(keys::belowPacketLabel, dealerTable[row].title);
     prefs_.set(keys::reputationLevel[row], newLevel);

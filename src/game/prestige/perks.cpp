@@ -71,7 +71,7 @@ void Perks::BongMenuYesClick() {
     const std::optional<int> which = std::exchange(selected_, std::nullopt);
     if (!which || !canBuy(*which)) return;
 
-    prefs_.add(keys::totalbongs, -prefs_.get(keys::bongPriceValue[*which]));
+    prefs_.add(keys::totalbongs, -std::int64_t{prefs_.get(keys::bongPriceValue[*which])});
     prefs_.add(keys::bongPriceValue[*which], priceStep);
     prefs_.add(keys::bongPercentageValue[*which], perk::percentPerLevel);
     prefs_.add(keys::bongBarValue[*which], 1);

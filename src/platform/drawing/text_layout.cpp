@@ -13,6 +13,17 @@ constexpr float smallestEm = 1;
 /// In ems: a lower box counts as one line high.
 constexpr float heightToWrap = 1.5F * TextLayout::lineSpacing;
 
+/// In bytes. No box shows this much legibly, and a line without a limit would outgrow any bitmap.
+constexpr std::size_t longestText = 400;
+
+std::string shortened(std::string_view text) {
+    if (text.size() <= longestText) return std::string(text);
+    const auto continuesACharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
+    std::size_t end = longestText;
+    while (end > 0 && continuesACharacter(text[end])) --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
 /// A word, or a line of them.
 struct Run {
     std::string text;
@@ -59,7 +70,7 @@ bool fits(const std::vector<Run>& lines, engine::Vec2 room) {
 } // namespace
 
 TextLayout fitText(std::string_view text, float em, engine::Vec2 box, const Measure& measure) {
-    const std::vector<Paragraph> paragraphs = splitIntoWords(text, measure);
+    const std::vector<Paragraph> paragraphs = splitIntoWords(shortened(text), measure);
     const float space = measure(" ");
     const float wrapWidth = box.y >= heightToWrap * em ? box.x : std::numeric_limits<float>::infinity();
 

@@ -21,7 +21,8 @@ struct TextLayout {
 using Measure = std::function<float(const std::string&)>;
 
 /// Breaks the text into lines at the largest size, up to `em`, at which it fits the box. Words are never split, and a
-/// box that is one line high shrinks its text without wrapping it. Lengths are in units.
+/// box that is one line high shrinks its text without wrapping it. A text of absurd length is cut short.
+/// Lengths are in units.
 TextLayout fitText(std::string_view text, float em, engine::Vec2 box, const Measure& measure);
 
 } // namespace platform

@@ -8,7 +8,24 @@ namespace {
 /// Long enough to sit out another program's look at the file, and short enough not to freeze the game.
 constexpr int busyMilliseconds = 250;
 
+const char* describeError(sqlite3* connection) {
+    switch (sqlite3_errcode(connection)) {
+    case SQLITE_BUSY: return "another program has it locked";
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_READONLY: return "it or its folder is read-only";
+    default: return sqlite3_errmsg(connection);
+    }
+}
+
 } // namespace
+
+DatabaseError::DatabaseError(sqlite3* connection)
+    : std::runtime_error(describeError(connection)), code_(sqlite3_errcode(connection)) {}
+
+// The statements are sound, so a plain error means that the tables are not as they were made.
+bool DatabaseError::meansDamage() const {
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
+}
 
 Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
 
@@ -27,7 +44,7 @@ bool Statement::step() {
     if (sqlite3_step(handle_.get()) == SQLITE_ROW) return true;
     // Resetting repeats the step's error, if it had one.
     if (sqlite3_reset(handle_.get()) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(handle_.get())));
+        throw DatabaseError(sqlite3_db_handle(handle_.get()));
     }
     return false;
 }
@@ -64,6 +81,10 @@ void Database::execute(const char* sql) {
     check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+bool Database::readOnly() const {
+    return sqlite3_db_readonly(handle_.get(), "main") == 1;
+}
+
 void Database::rollBack() noexcept {
     if (!sqlite3_get_autocommit(handle_.get())) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -73,7 +94,7 @@ void Database::setCheckpointOnClose(bool checkpoint) {
 }
 
 void Database::check(int result) const {
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(handle_.get()));
+    if (result != SQLITE_OK) throw DatabaseError(handle_.get());
 }
 
 } // namespace platform

@@ -14,10 +14,16 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-/// The message is SQLite's own.
+/// The last error of a connection. The commonest are put in plain words, and the others in SQLite's own.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(sqlite3* connection);
+
+    /// Whether the fault lies in what the file holds, and not in the disk, the rights or another program.
+    bool meansDamage() const;
+
+private:
+    int code_;
 };
 
 /// A prepared statement. It must not outlive its database.
@@ -54,6 +60,8 @@ public:
     Statement prepare(const char* sql);
     void execute(const char* sql);
     bool hasRows(const char* query) { return prepare(query).step(); }
+    /// Either the system does not allow writing, or, once it has been read, the file's own header.
+    bool readOnly() const;
     /// Undoes the open transaction, if there is one.
     void rollBack() noexcept;
     /// Whether closing folds the write-ahead log into the file.
