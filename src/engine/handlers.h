@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -16,6 +18,7 @@ public:
     using Table = std::map<std::string, Handler, std::less<>>;
 
     void add(std::string_view name, Handler handler) {
+        if (!isIdentifier(name)) throw std::logic_error("a handler cannot be named \"" + std::string(name) + '"');
         if (!table_.emplace(name, std::move(handler)).second) {
             throw std::logic_error("two handlers are named " + std::string(name));
         }
@@ -30,6 +33,12 @@ public:
     const Table& all() const { return table_; }
 
 private:
+    static bool isIdentifier(std::string_view name) {
+        const auto fits = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+        return !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+               std::ranges::all_of(name, fits);
+    }
+
     Table table_;
 };
 

@@ -24,12 +24,12 @@ struct Features {
     const Context context;
 
     PanelGuard guard{context.stage.directory()};
-    Wallet wallet{context};
+    Wallet wallet{context, [this] { followMoney(); }};
     Income income{context};
     Effects effects{context};
     TintCycle tint{context};
     ClockBadge clockBadge{context};
-    Countdowns countdowns{context};
+    Countdowns countdowns{context, income};
     Ads ads{context};
     LevelReward levelReward{context, clockBadge, [this] { wardrobe.presentNewItems(); }};
     Levels levels{context, levelReward};
@@ -76,6 +76,13 @@ struct Features {
     SettingsPage settings{context, store, tasks, tutorial};
     QuitDialog quitDialog{context, ads};
     TestTools testTools{context, raids};
+
+    /// What a pack grants depends on the money, so the labels that announce one change with it.
+    void followMoney() {
+        if (store.showing()) store.refreshPackLabels();
+        if (panels.showingDealers()) panels.refreshCashTile();
+        if (deal.showing()) deal.CommonDeal();
+    }
 };
 
 } // namespace game

@@ -52,6 +52,19 @@ TEST_F(FarmTest, ThePanelShowsTheFillAndOffersTheVideoOnlyWhenFull) {
     }
 }
 
+TEST_F(FarmTest, AnOpenPanelFollowsTheStoreButKeepsItsVideoButtonAsItWas) {
+    start();
+    press("FarmClick");
+    away(600);
+    EXPECT_EQ(text("farmTotalCapacity"), "=W 10 / 100");
+    wait(3600);
+    EXPECT_EQ(text("farmTotalCapacity"), "=W 70 / 100");
+    away(3600);
+    wait(1);
+    EXPECT_EQ(text("farmTotalCapacity"), "=W 100 / 100");
+    EXPECT_FALSE(canPress("magicBallVideoFarmClick"));
+}
+
 TEST_F(FarmTest, ALaunchOpensThePanelOnlyOnAFullUnlockedFarm) {
     start({{"earnedvalue", "99"}});
     EXPECT_FALSE(shown("farm"));

@@ -36,9 +36,25 @@ TEST_F(Income, LabelsNameThePerksAndBoosts) {
                 ElementsAre("=W 1.23K / Sec + 15%", "=W 50.00K + 20%", "=W 0 / 2.00M + 5 % ", "=W 60/Hr\n+ 10 %"));
 
     set({{"magicmoneyterrotriestwohours", 1}, {"magicmoneyperclicktwohours", 1}, {"bongBarValue3", 0}});
+    set({{"magicterrotriestwohoursmoney", 100}, {"magicperclicktwohoursmoney", 100}});
     relaunch();
     EXPECT_EQ(text("territoryLabel"), "=W 1.23K / Sec + 25%");
     EXPECT_EQ(text("weedPerClickLabel"), "=W 50.00K + 45%");
+}
+
+TEST_F(Income, LabelsDropABoostThatEndsInPlayOrWhileAway) {
+    start({{"magicmoneyterrotriestwohours", 1},
+           {"magicterrotriestwohoursmoney", 2},
+           {"magicmoneyperclicktwohours", 1},
+           {"magicperclicktwohoursmoney", 100}});
+    wait(3.1);
+    EXPECT_EQ(text("territoryLabel"), "=W 0 / Sec");
+    EXPECT_EQ(text("weedPerClickLabel"), "=W 1 + 25%");
+
+    quit();
+    away(200);
+    launch();
+    EXPECT_EQ(text("weedPerClickLabel"), "=W 1");
 }
 
 } // namespace

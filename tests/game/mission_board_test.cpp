@@ -134,6 +134,29 @@ TEST_F(MissionBoardTest, AnUnclaimedRewardComesBackAfterALaunchOverAnyPanelAndCa
     EXPECT_THAT(buttons(), ElementsAre("missionOpenBtnClick"));
 }
 
+TEST_F(MissionBoardTest, ARewardThatWasClosedUnclaimedIsBroughtBackByTheBoxOnTheBoard) {
+    startOn(2, {{"gamescore", "2480"}});
+    record(2, 1);
+    record(2, 3);
+    wait(3);
+    press("missionsClick");
+    EXPECT_FALSE(canPress("commonMissionsComplete"));
+
+    pressAll({"missionsClose", "TeritoryClick"});
+    pressTimes("MoscowRussiaClick", 6);
+    wait(3);
+    pressAll({"StorePopUPClick", "StoreClose", "missionsClick"});
+    EXPECT_THAT(views(), ElementsAre("missionsmission"));
+    pressAll({"commonMissionsComplete", "missionOpenBtnClick"});
+    wait(2);
+    press("missionsclaimReward");
+    EXPECT_EQ(number("completedmission2"), 1);
+
+    away(61);
+    press("missionsClick");
+    EXPECT_FALSE(canPress("commonMissionsComplete"));
+}
+
 TEST_F(MissionBoardTest, TheBoxShowsTheFirstFinishedMissionsRewardAfterOneSecondAndTheClaimAfterTwo) {
     startOn(4);
     finish(5);

@@ -74,4 +74,22 @@ TEST_F(StoreWindow, EachOpeningAcknowledgesTheHighestPendingBadge) {
     EXPECT_FALSE(shown("storeNofificationIconPopup"));
 }
 
+TEST_F(StoreWindow, ALabelThatIsShowingFollowsTheCashIntoTheNextBand) {
+    const struct {
+        const char *opener, *label, *before, *after;
+    } cases[]{
+        {"StoreClick", "storeSuperCrazyBoost", "Instant 10 BILLION", "Instant 10AA"},
+        {"ReputationClick", "reputationCashBoost", "Instant 2 MILLION", "Instant 200B"},
+        {"specialDealPopupClick", "specialDeal1Deal2Label", "Get\n1B\nCoins", "Get\n1AA\nCoins"},
+    };
+    for (const auto& [opener, label, before, after] : cases) {
+        PlayedGame game;
+        game.start({{"gamescore", zeros(10, "2")}, {"territorytotal", "1"}, {"specialdealofferonetime", 1}});
+        game.press(opener);
+        EXPECT_EQ(game.text(label), before);
+        while (game.string("gamescore") == zeros(10, "2")) game.wait(1.0 / 60);
+        EXPECT_EQ(game.text(label), after);
+    }
+}
+
 } // namespace

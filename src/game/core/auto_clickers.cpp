@@ -27,7 +27,7 @@ AutoClickers::AutoClickers(const Context& context, const Uses& uses)
 void AutoClickers::frame() {
     for (const Run& run : runs_) {
         if (!prefs_.isSet(run.on)) continue;
-        if (!tick_.running()) tick_.every(1s, [this, &run] { tapautoclicker(run); });
+        if (!autoClickerBool_.running()) autoClickerBool_.every(1s, [this, &run] { tapautoclicker(run); });
         payOnce();
     }
     refreshSwitch();
@@ -38,12 +38,12 @@ void AutoClickers::frame() {
 }
 
 void AutoClickers::tapautoclicker(const Run& run) {
-    uses_.badge.turnHand(++ticks_, run.seconds);
-    if (ticks_ < run.seconds) return;
+    uses_.badge.turnHand(++tapautoclickertimer_, run.seconds);
+    if (tapautoclickertimer_ < run.seconds) return;
 
     prefs_.set(run.on, 0);
-    tick_.stop();
-    ticks_ = 0;
+    autoClickerBool_.stop();
+    tapautoclickertimer_ = 0;
     if (run.endsTint) uses_.tint.stop();
     uses_.badge.autoclickertimefunction();
 }

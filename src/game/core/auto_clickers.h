@@ -41,8 +41,8 @@ private:
     Uses uses_;
     std::array<Run, 2> runs_;
     /// One tick serves both runs: while one counts, the other already pays but waits its turn.
-    engine::Timer tick_{scheduler_};
-    int ticks_ = 0;
+    engine::Timer autoClickerBool_{scheduler_};
+    int tapautoclickertimer_ = 0; ///< Its ticks so far.
 
     struct View {
         const Directory& scene;

@@ -75,6 +75,21 @@ private:
     Label& storeVideoLabel_;
 };
 
+/// The income labels name a boost for as long as it lasts.
+class BoostCountdown : public Countdown {
+public:
+    BoostCountdown(Node& node, engine::Prefs& prefs, const Plan& plan, Income& income)
+        : Countdown(node, prefs, plan, {}), income_(income) {}
+
+private:
+    void expire() override {
+        Countdown::expire();
+        income_.refreshLabels();
+    }
+
+    Income& income_;
+};
+
 /// Idle until the deal's popup has been closed once. It also counts each pause as a visit to the game.
 class DealCountdown : public Countdown {
 public:
@@ -119,13 +134,13 @@ bool magicBallRests(const engine::Prefs& prefs) {
     return magicbufferbool || prefs.get(keys::magicballshow) != 0 || prefs.get(keys::magicballshowadbuffer) != 0;
 }
 
-Countdowns::Countdowns(const Context& context)
+Countdowns::Countdowns(const Context& context, Income& income)
     : cdt1(add<BallCountdown>(context, CountDownTimer1, label(context, "cdt1.storeVideoLabel"))),
       cdt2(add(context, CountDownTimer2, {&label(context, "cdt2.storeVideoLabel"), "{1:02} H : {2:02} M : {3:02} S"})),
       cdt3(add<BallCountdown>(context, CountDownTimer3, label(context, "cdt3.storeVideoLabel"))),
       cdt4(add(context, CountDownTimer4)), cdt5(add(context, CountDownTimer5)), cdt6(add(context, CountDownTimer6)),
-      cdt7(add(context, CountDownTimer7)), cdt8(add(context, CountDownTimer8)), cdt9(add(context, CountDownTimer9)),
-      cdt10(add(context, CountDownTimer10)),
+      cdt7(add(context, CountDownTimer7)), cdt8(add<BoostCountdown>(context, CountDownTimer8, income)),
+      cdt9(add<BoostCountdown>(context, CountDownTimer9, income)), cdt10(add(context, CountDownTimer10)),
       cdtr(add<DealCountdown>(context, CountDownTimerRoom2, label(context, "cdtr.deepskiffPopUpLabel"))) {}
 
 } // namespace game

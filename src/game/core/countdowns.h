@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/countdown.h"
+#include "game/core/income.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ bool magicBallRests(const engine::Prefs& prefs);
 
 /// The game's eleven countdowns.
 struct Countdowns {
-    explicit Countdowns(const Context& context);
+    Countdowns(const Context& context, Income& income);
 
     Countdown& cdt1;  ///< The magic ball's pause between two videos.
     Countdown& cdt2;  ///< The cool-down between two missions.

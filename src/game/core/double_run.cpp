@@ -20,19 +20,19 @@ void DoubleRun::autoclickerthreeOkayClick() {
 }
 
 void DoubleRun::startWhenOn() {
-    if (!prefs_.isSet(keys::autoclickerthree) || tick_.running()) return;
-    tick_.every(1s, [this] { tapautoclickerthree(); });
-    payout_.every(100ms, [this] { commonclickereffectthree(); });
+    if (!prefs_.isSet(keys::autoclickerthree) || autoClickerBoolthree_.running()) return;
+    autoClickerBoolthree_.every(1s, [this] { tapautoclickerthree(); });
+    ontimeoncethree_.every(100ms, [this] { commonclickereffectthree(); });
 }
 
 void DoubleRun::tapautoclickerthree() {
-    badge_.turnHand(++ticks_, seconds);
-    if (ticks_ < seconds) return;
+    badge_.turnHand(++tapautoclickertimerthree_, seconds);
+    if (tapautoclickertimerthree_ < seconds) return;
 
     prefs_.set(keys::autoclickerthree, 0);
-    tick_.stop();
-    payout_.stop();
-    ticks_ = 0;
+    autoClickerBoolthree_.stop();
+    ontimeoncethree_.stop();
+    tapautoclickertimerthree_ = 0;
     badge_.autoclickertimefunction();
     income_.setMoneyPerTap(prefs_.get(keys::tatalreput) / 2);
     income_.commonlabelterrotriesvalues();

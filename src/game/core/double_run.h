@@ -24,9 +24,9 @@ private:
     Wallet& wallet_;
     Income& income_;
     ClockBadge& badge_;
-    engine::Timer tick_{scheduler_};
-    engine::Timer payout_{scheduler_};
-    int ticks_ = 0;
+    engine::Timer autoClickerBoolthree_{scheduler_}; ///< Ticks once a second.
+    engine::Timer ontimeoncethree_{scheduler_};      ///< Pays ten times a second.
+    int tapautoclickertimerthree_ = 0;               ///< Its ticks so far.
 
     struct View {
         const Directory& scene;

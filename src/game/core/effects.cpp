@@ -42,8 +42,8 @@ void Effects::commonCashMission() {
 }
 
 void Effects::moneyfallfunction() {
-    if (nextBill_.running() || prefs_.get(keys::territorytotal) <= 0) return;
-    nextBill_.after(750ms, [this] { dropBill(view_.bigMoneyFall, -200, 200); });
+    if (moneybool_.running() || prefs_.get(keys::territorytotal) <= 0) return;
+    moneybool_.after(750ms, [this] { dropBill(view_.bigMoneyFall, -200, 200); });
 }
 
 void Effects::dropBill(const Templates& bills, int left, int right) {

@@ -30,7 +30,7 @@ private:
     void dropBill(const Templates& bills, int left, int right);
 
     engine::Audio& audio_;
-    engine::Timer nextBill_{scheduler_};
+    engine::Timer moneybool_{scheduler_}; ///< Runs while a big bill is on its way.
 
     struct View {
         const Directory& scene;

@@ -106,8 +106,8 @@ void Levels::refreshLabel() {
 }
 
 void Levels::waittolevelupdate(std::function<void()> afterwards) {
-    if (delayedCheck_.running() || prefs_.get(keys::gamelevel) < 1) return;
-    delayedCheck_.after(5s, [this, afterwards = std::move(afterwards)] {
+    if (waittolevelupdatebool_.running() || prefs_.get(keys::gamelevel) < 1) return;
+    waittolevelupdatebool_.after(5s, [this, afterwards = std::move(afterwards)] {
         check();
         afterwards();
     });

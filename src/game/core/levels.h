@@ -34,8 +34,8 @@ private:
     LevelReward& reward_;
     /// Element n is what level n needs to be left behind.
     std::vector<Amount> goals_;
-    Amount barFill_; ///< Kept, so that a frame allocates nothing.
-    engine::Timer delayedCheck_{scheduler_};
+    Amount barFill_;                                  ///< Kept, so that a frame allocates nothing.
+    engine::Timer waittolevelupdatebool_{scheduler_}; ///< Runs while a delayed check waits.
 
     struct View {
         const Directory& scene;

@@ -22,11 +22,11 @@ constexpr int endOfRound = tints.size();
 } // namespace
 
 void TintCycle::startIfStopped() {
-    if (!cycle_.running()) cycle_.every(1s, [this] { changeBg(); });
+    if (!onlyOnce_.running()) onlyOnce_.every(1s, [this] { changeBg(); });
 }
 
 void TintCycle::stop() {
-    cycle_.stop();
+    onlyOnce_.stop();
     bg_.setTint(tints.front());
 }
 

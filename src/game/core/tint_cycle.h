@@ -19,7 +19,7 @@ private:
     void changeBg();
 
     int changeBGtimer_ = 0;
-    engine::Timer cycle_{scheduler_};
+    engine::Timer onlyOnce_{scheduler_}; ///< Runs while the colours change.
     Sprite& bg_ = scene_.get<Sprite>("bg");
 };
 

@@ -29,6 +29,7 @@ bool Wallet::affordsOrOffersStore(const Amount& price) {
 void Wallet::refreshLabel() {
     const std::string& digits = prefs_.text(keys::gamescore);
     view_.gameScoreLabel.setText("=W " + (digits.size() < 7 ? CalculationBelow(digits) : Calculations(digits)));
+    changed_();
 }
 
 } // namespace game

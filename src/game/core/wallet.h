@@ -8,7 +8,8 @@ namespace game {
 /// The player's money and its label.
 class Wallet : public Feature {
 public:
-    explicit Wallet(const Context& context) : Feature(context) {}
+    /// `changed` is called whenever the label is brought up to date.
+    Wallet(const Context& context, std::function<void()> changed) : Feature(context), changed_(std::move(changed)) {}
 
     const Amount& money() const { return prefs_.get(keys::gamescore); }
 
@@ -26,6 +27,8 @@ public:
     void refreshLabel();
 
 private:
+    std::function<void()> changed_;
+
     struct View {
         const Directory& scene;
         Label& gameScoreLabel = scene.get<Label>("gameScoreLabel");

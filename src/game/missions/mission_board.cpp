@@ -46,6 +46,8 @@ void MissionBoard::commonMissions() {
     for (const Task& task : tasksOf(*mission)) drawTask(task);
     view_.missionmissionLabel.setText(fmt::format("Mission {}", *mission));
     setBar(*view_.missionIndicator.back(), long{prefs_.get(keys::missionindicator)} * fullBar / tasksPerMission);
+    // The reward page can be closed unclaimed, or never come up, and this is the way back to it.
+    showEither(progress_.firstFinished() == mission, view_.missionBoxReady, view_.missionBoxLocked);
 }
 
 void MissionBoard::drawTask(const Task& task) {

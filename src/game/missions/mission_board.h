@@ -44,6 +44,8 @@ private:
         Nodes missionCorrect = scene.array("missionCorrect", tasksPerMission);
         Nodes missionSkipBtn = scene.array("missionSkipBtn", tasksPerMission);
         Nodes missionIndicator = scene.array("missionIndicator", tasksPerMission + 1); ///< The last is the overall bar.
+        Node& missionBoxReady = scene.get("missionBoxReady");
+        Node& missionBoxLocked = scene.get("missionBoxLocked");
         Node& clockmovementmission = scene.get("clockmovementmission");
     } view_{scene_};
 };

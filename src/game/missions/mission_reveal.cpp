@@ -6,6 +6,7 @@ namespace game {
 
 MissionReveal::MissionReveal(const Context& context, const MissionProgress& progress, MissionBoard& board)
     : Feature(context), progress_(progress), board_(board) {
+    bind("commonMissionsComplete", &MissionReveal::commonMissionsComplete);
     bind("missionOpenBtnClick", &MissionReveal::missionOpenBtnClick);
 }
 

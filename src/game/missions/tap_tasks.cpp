@@ -15,23 +15,23 @@ void TapTasks::countTap() {
     for (auto& named : runs_) {
         Run& run = named.second;
         if (!mayStart(run)) continue;
-        run.seconds = 0;
+        run.missionsClickTimer = 0;
         touchonlycount_ = 0;
-        run.tick.every(1s, [this, &run] { tick(run); });
+        run.missionClickBool.every(1s, [this, &run] { tick(run); });
     }
 }
 
 bool TapTasks::mayStart(const Run& run) const {
-    if (run.tick.running() || progress_.done(run.task)) return false;
+    if (run.missionClickBool.running() || progress_.done(run.task)) return false;
     return run.task.mission == 1 || (progress_.reached(run.task.mission) && !progress_.coolingDown());
 }
 
 void TapTasks::tick(Run& run) {
     const Goal& goal = run.task.goal;
-    ++run.seconds;
+    ++run.missionsClickTimer;
     if (touchonlycount_ < goal.count) return;
-    run.tick.stop();
-    if (goal.seconds == 0 || run.seconds <= goal.seconds) tasks_.complete(run.task, run.task.gate);
+    run.missionClickBool.stop();
+    if (goal.seconds == 0 || run.missionsClickTimer <= goal.seconds) tasks_.complete(run.task, run.task.gate);
 }
 
 } // namespace game

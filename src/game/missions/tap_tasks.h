@@ -16,11 +16,11 @@ public:
 
 private:
     struct Run {
-        Run(const Task& of, engine::Scheduler& scheduler) : task(of), tick(scheduler) {}
+        Run(const Task& of, engine::Scheduler& scheduler) : task(of), missionClickBool(scheduler) {}
 
         const Task& task;
-        engine::Timer tick;
-        int seconds = 0;
+        engine::Timer missionClickBool; ///< Ticks once a second while the run is on.
+        int missionsClickTimer = 0;     ///< Its ticks so far.
     };
 
     bool mayStart(const Run& run) const;

@@ -11,9 +11,11 @@ public:
     SpecialDeal(const Context& context, const PanelGuard& guard, Countdown& life);
 
     void countLaunch();
+    bool showing() const { return view_.specialDealPopup.active(); }
+    /// Has the labels say what the two offers would grant now.
+    void CommonDeal();
 
 private:
-    void CommonDeal();
     void specialDealPopupClick();
     void specialDealPopupClose();
 

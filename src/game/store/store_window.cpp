@@ -53,6 +53,10 @@ void StoreWindow::StoreClick() {
 void StoreWindow::StoreTabClick() {
     showPage(storePage);
     showEither(magicBallRests(prefs_), view_.storeWatchAdActiveDeactive, view_.storeWatchAdActive);
+    refreshPackLabels();
+}
+
+void StoreWindow::refreshPackLabels() {
 
     const auto band = moneyBand(prefs_.get(keys::gamescore));
     if (!band) return;

@@ -20,6 +20,8 @@ public:
     void hide() { view_.store.hide(); }
     bool showing() const { return view_.store.active(); }
     void showPage(Page page);
+    /// What the four money packs would grant now.
+    void refreshPackLabels();
     void highlightRow(int row) { showOnly(view_.storeTransperntBox, row); }
     /// Opens the store, whatever else is showing, at the offer that unlocks all packaging.
     void showUnlockAllOffer();

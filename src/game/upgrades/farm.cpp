@@ -5,7 +5,8 @@
 namespace game {
 
 Farm::Farm(const Context& context, const Uses& uses)
-    : Feature(context), uses_(uses), cdt_(stage_.root().add().attach<CountDownTimer>(prefs_, [this] { FarmClick(); })) {
+    : Feature(context), uses_(uses),
+      cdt_(stage_.root().add().attach<CountDownTimer>(prefs_, uses.income, [this] { FarmClick(); })) {
     bind("FarmClick", &Farm::FarmClick);
     bind("collectFarmClick", &Farm::collectFarmClick);
     bind("increaseFarmClick", &Farm::increaseFarmClick);
@@ -59,7 +60,6 @@ void Farm::FarmClick() {
     if (!cdt_.produces()) return;
     cdt_.refreshFill();
     view_.watchAnAdFarm.setActive(cdt_.full());
-    uses_.income.commonlabeloperationvalues();
 }
 
 void Farm::increaseFarmClick() {

@@ -15,8 +15,8 @@ constexpr int minutesPerHour = 60;
 
 } // namespace
 
-CountDownTimer::CountDownTimer(Node& node, engine::Prefs& prefs, std::function<void()> openPanel)
-    : Component(node), prefs_(prefs), openPanel_(std::move(openPanel)) {}
+CountDownTimer::CountDownTimer(Node& node, engine::Prefs& prefs, Income& income, std::function<void()> openPanel)
+    : Component(node), prefs_(prefs), income_(income), openPanel_(std::move(openPanel)) {}
 
 bool CountDownTimer::produces() const {
     return prefs_.get(keys::totalcapacity) > 0 && prefs_.get(keys::totalhrs) > 0;
@@ -35,6 +35,7 @@ void CountDownTimer::refreshFill() {
     const Amount fill = prefs_.get(keys::earnedvalue) * fullBar / prefs_.get(keys::totalcapacity);
     setBar(view_.farmindicator, fill.get_si());
     view_.farmNotification.setActive(full());
+    income_.commonlabeloperationvalues();
 }
 
 void CountDownTimer::restartStep() {
@@ -70,6 +71,7 @@ void CountDownTimer::GoToMaximize() {
     if (produces() && away > secondsPerMinute) {
         prefs_.add(keys::earnedvalue, prefs_.get(keys::totalhrs) / minutesPerHour * (away / secondsPerMinute));
         cap();
+        income_.commonlabeloperationvalues();
     }
     stamp(stage().now());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/feature.h"
+#include "game/core/income.h"
 
 namespace game {
 
@@ -12,11 +12,11 @@ public:
     static constexpr int fullBar = 125;
 
     /// `openPanel` is called at a launch that finds the farm unlocked and full.
-    CountDownTimer(Node& node, engine::Prefs& prefs, std::function<void()> openPanel);
+    CountDownTimer(Node& node, engine::Prefs& prefs, Income& income, std::function<void()> openPanel);
 
     bool produces() const;
     bool full() const;
-    /// Caps the store, and shows how full it is on the bar and the badge.
+    /// Caps the store, and shows how full it is on the bar, its label and the badge.
     void refreshFill();
     /// After a collection the hour starts over.
     void restartStep();
@@ -33,6 +33,7 @@ private:
     void cap();
 
     engine::Prefs& prefs_;
+    Income& income_;
     std::function<void()> openPanel_;
     int counterValue_ = 0; ///< Seconds towards the next step. They are lost at quit.
 

@@ -43,7 +43,7 @@ inline constexpr std::array<Upgrade, upgradeRows> growPlaces{{
      "20000000000",                       "40000000000"},
     {"CottageStrawberryCoughClick",       "Cottage\nStrawberry Cough",
      "130000000000",                      "40000000000", "20000000000"},
-    {"Industrial Storage UnitAK47Click",   "Industrial Storeage unit\nAK47",
+    {"IndustrialStoreageunitAK47Click",   "Industrial Storage Unit\nAK47",
      "4000000000000",                     "2400000000000"},
     {"WarehouseHolyGrailKushClick",       "Warehouse\nHoly Grail Kush",
      "80000000000000",                    "12000000000000"},

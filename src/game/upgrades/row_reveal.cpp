@@ -11,7 +11,9 @@ void RowReveal::switchOn(engine::Prefs& prefs) {
 
 RowReveal::RowReveal(const Context& context, const Plan& plan, const engine::AmountKeys& levels)
     : Feature(context), plan_(plan), levels_(levels), rows_(scene_.array(plan.rows, upgradeRows - plan.groupSize)),
-      covers_(scene_.array(plan.covers, plan.coveredUpTo - plan.groupSize)), hint_(scene_.get(plan.hint)) {}
+      covers_(scene_.array(plan.covers, plan.coveredUpTo - plan.groupSize)), hint_(scene_.get(plan.hint)) {
+    bind(plan.handler, &RowReveal::refresh);
+}
 
 void RowReveal::refresh() {
     if (!prefs_.isSet(keys::viewforthenewuser)) {

@@ -9,7 +9,8 @@ namespace game {
 class RowReveal : public Feature {
 public:
     struct Plan {
-        const char* rows; ///< The names of the scene's arrays, which leave out the first group.
+        const char* handler; ///< The name under which `refresh` is entered.
+        const char* rows;    ///< The names of the scene's arrays, which leave out the first group.
         const char* covers;
         const char* hint;
         int groupSize;
@@ -19,6 +20,7 @@ public:
 
     static constexpr int levelNeeded = 3;
     static constexpr Plan ofCities{
+        .handler = "commonTerritories",
         .rows = "TeritoryNormalObject",
         .covers = "TeritoryQuestionObject",
         .hint = "TerritoryCustmLabel",
@@ -27,6 +29,7 @@ public:
         .coveredUpTo = upgradeRows,
     };
     static constexpr Plan ofDealers{
+        .handler = "commonReputation",
         .rows = "ReputationNormalObject",
         .covers = "ReputationQuestionObject",
         .hint = "ReputationCustmLabel",
@@ -35,6 +38,7 @@ public:
         .coveredUpTo = upgradeRows,
     };
     static constexpr Plan ofGrowPlaces{
+        .handler = "commonOperations",
         .rows = "OperationsNormalObject",
         .covers = "OperationsQuestionObject",
         .hint = "OperationsCustmLabel",

@@ -37,6 +37,10 @@ void UpgradePanels::switchTo(Panel panel) {
 
 void UpgradePanels::drawReputation() {
     uses_.drawDealers();
+    refreshCashTile();
+}
+
+void UpgradePanels::refreshCashTile() {
     if (const auto band = moneyBand(prefs_.get(keys::gamescore))) {
         view_.reputationCashBoost.setText(packLabel(Pack::Cash, *band));
     }

@@ -21,6 +21,9 @@ public:
     UpgradePanels(const Context& context, Uses uses);
 
     void OperationsClick() { open(operationsPanel); }
+    bool showingDealers() const { return view_.panels[reputationPanel]->active(); }
+    /// What the dealer panel's offer would grant now.
+    void refreshCashTile();
 
 private:
     enum Panel { territoryPanel, reputationPanel, operationsPanel };

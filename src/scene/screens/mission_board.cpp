@@ -38,18 +38,29 @@ void addTaskRow(Node& row, int index) {
     text(skip.named("missionSkipBtn", index), {}, theme::caption, 150, 2).at({0, 4}).named("missionPriceLabel", index);
 }
 
+void addOverall(Node& row) {
+    constexpr float boxSize = 160;
+    constexpr Vec2 boxPlace{258, 20};
+
+    Node& locked = row.add().named("missionBoxLocked");
+    text(locked, "Finish all three to open the box", theme::note, 500).at({-64, 26});
+    auto& bar = locked.add<Bar>(Vec2{510, 48}, fullBar, theme::yellow);
+    bar.at({-64, -22});
+    bar.level().named("missionIndicator", game::tasksPerMission);
+    picture(locked, "missions/box_0", boxSize).at(boxPlace);
+
+    Node& ready = button(row, "commonMissionsComplete", {}, theme::yellow, row.size()).named("missionBoxReady").hide();
+    text(ready, "All done! Open the box", theme::action, 470).at({-64, 4});
+    throb(picture(ready, "missions/box_0", boxSize).at(boxPlace + Vec2{-20, 8}), 1.08F);
+}
+
 void addMissionPage(Node& board) {
     Dialog page = addPage(board, "missionsmission", {});
     page.title().named("missionmissionLabel");
     page.closeButton("missionsClose");
     for (int index = 0; index < game::tasksPerMission; ++index) addTaskRow(page.row(148), index);
 
-    Node& overall = page.row(116);
-    text(overall, "Finish all three to open the box", theme::note, 500).at({-64, 26});
-    auto& bar = overall.add<Bar>(Vec2{510, 48}, fullBar, theme::yellow);
-    bar.at({-64, -22});
-    bar.level().named("missionIndicator", game::tasksPerMission);
-    picture(overall, "missions/box_0", 160).at({258, 20});
+    addOverall(page.row(116));
 }
 
 void addWaitPage(Node& board, const engine::Prefs& prefs) {

@@ -63,10 +63,10 @@ constexpr Panel cityPanel{
 };
 
 constexpr float hintHeight = 44;
+constexpr float offerHeight = theme::touch;
 
-/// Its footer has room for one offer.
-Sheet addSheet(Node& layer, const Panel& panel) {
-    Sheet sheet(layer, {panel.name, panel.title, panel.closeHandler, theme::touch});
+Sheet addSheet(Node& layer, const Panel& panel, float footerHeight = 0) {
+    Sheet sheet(layer, {panel.name, panel.title, panel.closeHandler, footerHeight});
     sheet.showMoney();
     for (int index = 0; const Panel* each : {&dealerPanel, &growPanel, &cityPanel}) {
         Node& slot = sheet.tabSlot(index++, 3);
@@ -144,11 +144,10 @@ void addCities(Node& layer, const engine::Prefs& prefs) {
     const Sheet sheet = addSheet(layer, cityPanel);
     addUpgradeRows(addList(sheet.well(), cityPanel), cityPanel, game::cities, keys::territoriesPrice, prefs,
                    [](int) { return " / Sec"; });
-    addOffer(sheet.footer().add(), "doubleMoneyPerSecondClick", "icons/territory", "Double your money per second");
 }
 
 void addDealers(Node& layer, const engine::Prefs& prefs) {
-    const Sheet sheet = addSheet(layer, dealerPanel);
+    const Sheet sheet = addSheet(layer, dealerPanel, offerHeight);
     Node& content = addList(sheet.well(), dealerPanel);
     for (int index = 0; index < game::upgradeRows; ++index) {
         const game::Dealer& dealer = game::dealerTable[index];
@@ -169,7 +168,7 @@ void addDealers(Node& layer, const engine::Prefs& prefs) {
 }
 
 void addGrowPlaces(Node& layer, const engine::Prefs& prefs) {
-    const Sheet sheet = addSheet(layer, growPanel);
+    const Sheet sheet = addSheet(layer, growPanel, offerHeight);
     addUpgradeRows(addList(sheet.well().add().fill().named("farmScrollView"), growPanel), growPanel, game::growPlaces,
                    keys::operationsPrice, prefs,
                    [](int row) { return game::raisesFarmSpeed(row) ? " / Hr" : " capacity"; });
