@@ -21,7 +21,8 @@ bool endsPress(const Input::Event& event) {
 
 } // namespace
 
-const Button* Input::update() {
+const Button* Input::update(Timestamp now) {
+    run_.passTime(now);
     pressBegan_ = pressEnded_ = backPressed_ = false;
     while (!queue_.empty()) {
         const Event event = queue_.front();
@@ -61,7 +62,7 @@ void Input::press() {
     pressBegan_ = true;
     dragging_ = false;
     target_ = root_.hit(point_);
-    button_ = dynamic_cast<Button*>(target_);
+    button_ = run_.surprises(point_, target_) ? nullptr : dynamic_cast<Button*>(target_);
     list_ = target_ ? target_->enclosing<ScrollList>() : nullptr;
     if (button_) button_->setHeld(true);
     if (list_) list_->grab();

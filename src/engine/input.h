@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/press_run.h"
 
 #include <deque>
 
@@ -34,9 +35,12 @@ public:
 
     /// Takes a press or a release from the queue, or both if another press is waiting behind them.
     /// Returns the button that fires in this frame, if any.
-    const Button* update();
+    const Button* update(Timestamp now);
     /// Forgets the oldest clicks, if more are waiting than the next few frames can take.
     void dropSurplus();
+
+    /// A button that comes up under a run of presses does not fire. After this, the next press is part of no run.
+    void endRun() { run_.end(); }
 
     /// What happened in this frame.
     bool pressBegan() const { return pressBegan_; }
@@ -56,6 +60,7 @@ private:
     Button* buttonUnderPointer() const;
 
     Node& root_;
+    PressRun run_{root_};
     std::deque<Event> queue_;
     Vec2 point_;
     Node* target_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "engine/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Node::Node(Node& parent, Vec2 size) : stage_(parent.stage_), parent_(&parent), size_(size), visible_(parent.visible_) {}
@@ -12,6 +14,12 @@ Node::Node(Stage& stage) : stage_(stage), active_(false) {}
 void Node::adopt(std::unique_ptr<Component> component) {
     if (visible_) stage_.wake(*component);
     components_.push_back(std::move(component));
+}
+
+void Node::bringToFront() {
+    auto& siblings = parent_->children_;
+    const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    std::rotate(self, std::next(self), siblings.end());
 }
 
 void Node::destroy() {

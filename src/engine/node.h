@@ -46,6 +46,8 @@ public:
         adopt(std::move(component));
         return attached;
     }
+    /// Puts it on top of its siblings.
+    void bringToFront();
     /// The node is gone at the end of the frame.
     void destroy();
 

@@ -57,7 +57,7 @@ void Stage::frame(Timestamp now) {
 }
 
 void Stage::runFrame() {
-    if (const Button* fired = input_.update()) call(fired->handler());
+    if (const Button* fired = input_.update(now_)) call(fired->handler());
     if (quitting_) return;
     notify(&Component::frame);
     scheduler_.runDue();
@@ -67,6 +67,7 @@ void Stage::runFrame() {
 
 void Stage::pause(Timestamp now) {
     now_ = now;
+    input_.endRun();
     notify(&Component::pause);
 }
 

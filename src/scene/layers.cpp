@@ -26,7 +26,7 @@ Layers::Layers(Node& root)
     : margins_(root.add<Box>(theme::flat(theme::forest, 0)).fill()), zoom_(root.add()),
       mainPanel_(zoom_.add().named("mainPanel").setScale(authoredScale).keepSharp().clipChildren()),
       background(mainPanel_.add()), main(mainPanel_.add()), panels(mainPanel_.add()), popups(mainPanel_.add()),
-      services(mainPanel_.add().fill()) {
+      services(mainPanel_.add().fill()), interruptions(mainPanel_.add().fill()), notices(mainPanel_.add()) {
     everyFrame(zoom_, [this] { fit(); });
 }
 
@@ -43,8 +43,7 @@ void Layers::fit() {
     const float covered = banner_ && banner_->active() ? bannerHeight : 0;
     const Vec2 free = size - Vec2{0, covered};
     const Vec2 middle{0, covered / 2};
-    main.setSize(free).at(middle);
-    popups.setSize(free).at(middle);
+    for (Node* layer : {&main, &popups, &notices}) layer->setSize(free).at(middle);
     panels.setSize({std::min(free.x, greatestPanel.x), std::min(free.y, greatestPanel.y)}).at(middle);
 }
 

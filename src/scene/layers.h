@@ -27,7 +27,9 @@ public:
     Node& main;
     Node& panels; ///< No taller than a list needs.
     Node& popups;
-    Node& services; ///< Also covers the banner.
+    Node& services;      ///< Also covers the banner.
+    Node& interruptions; ///< The interstitial and the quit dialog. Whichever came last lies on top.
+    Node& notices;       ///< Nothing on it takes a press.
 };
 
 } // namespace scene

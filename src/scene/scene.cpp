@@ -35,7 +35,7 @@ private:
 Scene::Scene(engine::Stage& stage, const engine::Prefs& prefs, engine::Device& device, engine::Audio& audio,
              bool testMode)
     : leaves_(stage.gallery(), prefs), layers_(stage.root()), sharing_(layers_.services.add().fill(), device),
-      ads_(layers_), saveWarning_(layers_.services), links_(layers_.services, device) {
+      ads_(layers_), saveWarning_(layers_.notices), links_(layers_.notices, device) {
     stage.setTypesetter(withCurrencySign);
     definePictures(stage.gallery());
     addEffectTemplates(stage.root().add(), leaves_);
@@ -43,32 +43,33 @@ Scene::Scene(engine::Stage& stage, const engine::Prefs& prefs, engine::Device& d
 
     picture(layers_.background, "scenery/background", 0).fill().named("bg");
     addPacket(layers_.main, testMode);
-    addMainMenu(layers_.main, testMode);
+    addMainMenu(layers_.main, layers_.panels, testMode);
 
     // From here on each lies over all before it, and whichever is on top can be answered.
     Node& panels = layers_.panels;
     addUpgradePanels(panels, prefs);
-    addWardrobe(panels);
+    addWardrobe(panels, prefs);
     addStoreWindow(panels, prefs);
     addMoreGames(panels);
     addWebPage(panels);
     addPerkMenu(panels, prefs);
 
     Node& popups = layers_.popups;
-    addFarm(popups);
-    addPrestige(popups);
+    addFarm(popups, prefs);
+    addPrestige(popups, prefs);
     addMagicBall(popups);
     addSpecialDeal(popups);
     addMissionBoard(popups, prefs);
     addAutoClickerPopups(popups);
-    addLevelReward(popups);
+    addLevelReward(popups, prefs);
     addVideoPopups(popups);
     addStorePopups(popups);
     addTutorial(popups);
     addRaid(popups);
-    addQuitDialog(popups);
-    addTaskToast(popups);
     popups.add().named("myobjectpos5");
+
+    addQuitDialog(layers_.interruptions, prefs);
+    addTaskToast(layers_.notices);
 }
 
 } // namespace scene

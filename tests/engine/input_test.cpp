@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using engine::Node;
 using engine::Vec2;
 using Kind = engine::Input::Event::Kind;
@@ -20,7 +21,7 @@ protected:
         return parent.add<engine::Button>(std::string{letter}, Vec2{100, 100});
     }
     void run(int frames) {
-        while (frames-- > 0) stage.frame({});
+        while (frames-- > 0) stage.frame(now += 16667us);
     }
     void send(Kind kind, Vec2 point, float notches = 0) {
         stage.input().post({kind, point, notches});
@@ -33,9 +34,15 @@ protected:
         send(Kind::Up, to);
         return std::exchange(fired, {});
     }
-    std::string click(Vec2 point) { return stroke(point, point); }
+    std::string clickAfter(int frames, Vec2 point) {
+        run(frames);
+        return stroke(point, point);
+    }
+    /// After a rest.
+    std::string click(Vec2 point) { return clickAfter(30, point); }
 
-    engine::Stage stage{{1024, 1024}, 1, {}};
+    engine::Timestamp now;
+    engine::Stage stage{{1024, 1024}, 1, now};
     Node& root = stage.root();
     std::string fired;
 };
@@ -85,6 +92,26 @@ TEST_F(Pointer, ClicksFasterThanTheFramesAreAllKeptInOrder) {
     }
     run(8);
     EXPECT_EQ(fired, "abba");
+}
+
+TEST_F(Pointer, ButtonThatComesUpUnderARunOfPressesWaitsForARestOrAMove) {
+    button(root, 'a');
+    button(root, 'b').at({100, 0});
+    Node& popup = root.add(Vec2{1000, 1000}).takePresses().hide();
+    button(popup, 'p');
+
+    EXPECT_EQ(click({40, 0}), "a");
+    EXPECT_EQ(clickAfter(10, {40, 0}), "a");
+    EXPECT_EQ(clickAfter(10, {60, 0}), "b") << "it was there all along";
+    popup.show();
+    for (const float x : {60.F, 40.F, 20.F, 20.F}) EXPECT_EQ(clickAfter(20, {x, 0}), "") << x;
+    EXPECT_EQ(clickAfter(0, {-40, 0}), "p") << "a move";
+
+    popup.hide();
+    EXPECT_EQ(clickAfter(10, {-40, 0}), "") << "uncovered";
+    now += 2s;
+    EXPECT_EQ(clickAfter(0, {-40, 0}), "") << "a stall of the game is no rest of the finger";
+    EXPECT_EQ(clickAfter(25, {-40, 0}), "a") << "a rest";
 }
 
 /// A window 300 units high, in the middle of the canvas, onto rows 'a' to 'z'. Row 'b' starts in its middle.

@@ -139,4 +139,17 @@ TEST_F(Levels, DelayedCheckLightsTheStoreBadgeOnEnteringAMoneyBand) {
     EXPECT_EQ(number("firsttime2") + number("firsttime3"), 0);
 }
 
+TEST(LevelRewardPanel, PromisesLooksOnlyIfThereAreNewOnes) {
+    PlayedGame game;
+    game.start({{"levelindicate", "35840000"}});
+    game.tap();
+    EXPECT_THAT(game.text("claimgiftWords"), testing::HasSubstr("looks"));
+
+    game.pressAll({"ClaimRewardClick", "CustomizeClose"});
+    game.set("levelindicate", "286720000");
+    game.tap();
+    EXPECT_EQ(game.text("claimgiftLabel"), "You reached level 7");
+    EXPECT_THAT(game.text("claimgiftWords"), testing::Not(testing::HasSubstr("looks")));
+}
+
 } // namespace

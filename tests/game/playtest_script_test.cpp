@@ -62,6 +62,7 @@ TEST(PlaytestScript, AnswersEachCommandWithOneLine) {
 TEST(PlaytestScript, GoesOnAfterAnErrorAndFailsInTheEnd) {
     EXPECT_FALSE(converse({
         {"tap", "error the game is not running"},
+        {"tap 5 5", "error the game is not running"},
         {"dance", "error unknown command dance"},
         {"launch now", "error launch takes no argument"},
         {"launch", "ok"},

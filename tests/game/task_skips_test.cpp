@@ -60,8 +60,10 @@ TEST_F(TaskSkipsTest, TooLittleMoneyOffersTheStoreAtYesAndAtTheSkipButton) {
 
 TEST_F(TaskSkipsTest, IfTheTaskGetsDoneMeanwhileTheSkipFallsSilentlyOnTheNextMission) {
     openQuestion(1, 2);
+    EXPECT_EQ(text("mission2SkipTask"), "Patience, no Clicks for 30 seconds");
     wait(34);
     ASSERT_TRUE(done(1, 2));
+    EXPECT_EQ(text("mission2SkipTask"), "Upgrade Moscow, Russia to level 5");
     confirm(2);
     EXPECT_TRUE(done(2, 2));
     EXPECT_EQ(toast(), "");

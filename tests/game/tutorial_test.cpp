@@ -107,6 +107,22 @@ TEST_F(Tutorial, FarmScreenFollowsTheUnlockButWaitsForALevelReward) {
     EXPECT_FALSE(shown("tutoria3"));
 }
 
+TEST_F(QuitDialog, LiesOverTheShareSheetAndEveryAdvertisementThatWasThereBeforeIt) {
+    const auto expectOnTopOf = [this](const char* covered) {
+        ASSERT_TRUE(shown(covered));
+        back();
+        EXPECT_THAT(buttons(), ElementsAre("applicationQuitYesClick", "applicationQuitYesClose")) << covered;
+        call("applicationQuitYesClose");
+    };
+    start({{"purchasednoads", 0}});
+    wait(1);
+    expectOnTopOf("adInterstitial");
+    pressAll({"adClose", "RankingClick", "share"});
+    expectOnTopOf("shareSheet");
+    pressAll({"shareClose", "StoreClose", "MagicBallClick", "magicBallVideoClick"});
+    expectOnTopOf("adVideo");
+}
+
 TEST_F(QuitDialog, BackKeyAsksOverAnyPanelAndYesSavesAndQuits) {
     start({{"territorytotal", "1"}});
     press("StoreClick");

@@ -228,4 +228,13 @@ TEST_F(Wardrobe, TwoTapsOnBodiesCompleteTheirTaskCountedFromWhenItsMissionBegins
     EXPECT_EQ(text("missionPopupLabel"), "Change the Weed Packet Body\n2 times");
 }
 
+TEST(WardrobeRow, AnswersBesideItsButtonToo) {
+    PlayedGame game;
+    game.start({{"currentlevel3", 1}});
+    game.press("CustomizeClick");
+    game.wait(0.3);
+    game.tap(playtest::pixelOf(game.object("customAllPriceLabel[4]"), {-500, 0}));
+    EXPECT_EQ(game.number("toppart2"), 1);
+}
+
 } // namespace

@@ -33,15 +33,13 @@ std::int64_t number(const SavedValues& keys, const std::string& key) {
     return text ? std::stoll(*text) : std::get<std::int64_t>(found->second);
 }
 
-/// Where the button comes to rest in the window. It is then pressed.
+/// A pixel that is on the button both while its dialog pops in and after. The button is then pressed.
 Desktop::Pixel locateAndPress(playtest::Playtest& game, std::string_view handler) {
-    game.wait(0.5);
-    engine::Stage& stage = game.app().stage();
-    for (const engine::Button* button : stage.buttons()) {
+    for (const engine::Button* button : game.app().stage().buttons()) {
         if (button->handler() != handler || !button->visible()) continue;
-        const engine::Vec2 fromMiddle =
-            button->toCanvas().origin * (stage.screenSize().y / engine::Stage::canvasHeight);
-        const engine::Vec2 pixel = stage.screenSize() * 0.5F + fromMiddle * engine::Vec2{1, -1};
+        const engine::Vec2 atFirst = playtest::pixelOf(*button);
+        game.wait(0.5);
+        const engine::Vec2 pixel = (atFirst + playtest::pixelOf(*button)) * 0.5F;
         game.press(handler);
         return {static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
     }
@@ -54,10 +52,8 @@ std::vector<Desktop::Pixel> rehearse(const fs::path& save) {
     game.launch();
     std::vector clicks{locateAndPress(game, "TeritoryClick")};
     clicks.insert(clicks.end(), purchases, locateAndPress(game, "MoscowRussiaClick"));
-    for (const char* handler : {"TeritoryClose", "promtAtBongPopup"}) clicks.push_back(locateAndPress(game, handler));
-    // A dialog that is still popping in can be missed. Clicks to spare hit a backdrop, or the packet.
-    for (const char* handler : {"restart35Click", "ResetYesClick"}) {
-        clicks.insert(clicks.end(), 8, locateAndPress(game, handler));
+    for (const char* handler : {"TeritoryClose", "promtAtBongPopup", "restart35Click", "ResetYesClick"}) {
+        clicks.push_back(locateAndPress(game, handler));
     }
     return clicks;
 }

@@ -26,15 +26,17 @@ std::pair<std::string, std::string> firstWordAndRest(const std::string& text) {
     return {text.substr(0, end), trimmed(text.substr(end))};
 }
 
-double seconds(const std::string& text, double least) {
+double number(const std::string& text, double least, double most, const std::string& what) {
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    const bool inRange = value >= least && value <= mostSeconds;
-    if (error != std::errc{} || stop != end || !inRange) {
-        throw std::runtime_error("not a usable number of seconds: " + text);
-    }
+    const bool inRange = value >= least && value <= most;
+    if (error != std::errc{} || stop != end || !inRange) throw std::runtime_error("not a usable " + what + ": " + text);
     return value;
+}
+
+double seconds(const std::string& text, double least) {
+    return number(text, least, mostSeconds, "number of seconds");
 }
 
 Json toJson(const engine::SavedValue& value) {
@@ -88,13 +90,24 @@ void set(Playtest& game, const std::string& argument) {
     }
 }
 
+Answer tap(Playtest& game, const std::string& pixel) {
+    if (pixel.empty()) {
+        game.tap();
+    } else {
+        const engine::Vec2 screen = game.app().stage().screenSize();
+        const auto [x, y] = firstWordAndRest(pixel);
+        game.tap({static_cast<float>(number(x, 0, screen.x, "X")), static_cast<float>(number(y, 0, screen.y, "Y"))});
+    }
+    return std::nullopt;
+}
+
 void ads(Playtest& game, const std::string& state) {
     if (state != "on" && state != "off") throw std::runtime_error("ads takes on or off");
     game.setAds(state == "on");
 }
 
 struct Command {
-    bool takesArgument;
+    std::optional<bool> takesArgument; ///< None if it works with one and without.
     std::function<Answer(Playtest&, const std::string&)> run;
 };
 
@@ -119,7 +132,7 @@ Answer execute(Playtest& game, const std::string& line) {
         {"wait", plain([](Playtest& played, const std::string& time) { played.wait(seconds(time, 0)); })},
         {"away", plain([](Playtest& played, const std::string& time) { played.away(seconds(time, -mostSeconds)); })},
         {"focus", plain(&Playtest::focus)},
-        {"tap", plain(&Playtest::tap)},
+        {"tap", {std::nullopt, tap}},
         {"press", plain(&Playtest::press)},
         {"back", plain(&Playtest::back)},
         {"call", plain(&Playtest::call)},
@@ -138,7 +151,7 @@ Answer execute(Playtest& game, const std::string& line) {
     if (found == commands.end()) throw std::runtime_error("unknown command " + word);
     const Command& command = found->second;
     if (command.takesArgument == argument.empty()) {
-        throw std::runtime_error(word + (command.takesArgument ? " needs an argument" : " takes no argument"));
+        throw std::runtime_error(word + (argument.empty() ? " needs an argument" : " takes no argument"));
     }
     return command.run(game, argument);
 }

@@ -39,6 +39,12 @@ bool reachable(engine::Button& button) {
 
 } // namespace
 
+engine::Vec2 pixelOf(const engine::Node& node, engine::Vec2 point) {
+    const engine::Vec2 screen = node.stage().screenSize();
+    return screen * 0.5F +
+           node.toCanvas().apply(point) * engine::Vec2{1, -1} * (screen.y / engine::Stage::canvasHeight);
+}
+
 Playtest::Playtest(Options options) : options_(std::move(options)) {
     if (!options_.save) save_.emplace();
 }
@@ -124,6 +130,10 @@ void Playtest::tap() {
     click(object("WeedPacket").toCanvas().origin);
 }
 
+void Playtest::tap(engine::Vec2 pixel) {
+    click(app().stage().toCanvas(pixel));
+}
+
 engine::Button* Playtest::findButton(std::string_view handler) {
     app();
     const auto found = std::ranges::find_if(
@@ -135,7 +145,9 @@ void Playtest::press(std::string_view handler) {
     engine::Button* button = findButton(handler);
     if (!button) throw std::runtime_error("no reachable button is bound to " + std::string(handler));
     bringWithinReach(*button);
+    app().stage().input().endRun();
     click(button->toCanvas().origin);
+    if (app_) app_->stage().input().endRun();
 }
 
 bool Playtest::canPress(std::string_view handler) {

@@ -31,6 +31,9 @@ struct Look {
     std::optional<std::string> sprite;
 };
 
+/// Where a point in a node's own units lies on the screen, counted from the top left corner.
+engine::Vec2 pixelOf(const engine::Node& node, engine::Vec2 point = {});
+
 /// Plays the real game with no display, on virtual time. Whatever cannot be done throws, with the reason.
 class Playtest {
 public:
@@ -49,7 +52,9 @@ public:
 
     /// Presses the middle of the packet, or whatever lies on top of it, for one frame and lets go for one.
     void tap();
-    /// The same on a button bound to the handler, first scrolled into view.
+    /// The same at a pixel, counted from the top left corner.
+    void tap(engine::Vec2 pixel);
+    /// The same on a button bound to the handler, first scrolled into view. It is never part of a run of taps.
     void press(std::string_view handler);
     void back();
     /// Whether `press` would find a button, and all handlers for which it would, sorted.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace game {
 namespace keys {
 const std::array<IntKeys, family::count> worn{
@@ -19,6 +21,20 @@ const std::array<IntKeys, family::count> taken{
 } // namespace keys
 
 using State = ItemList::State;
+
+namespace {
+
+State stateOf(const engine::Prefs& prefs, const Item& item) {
+    if (!prefs.isSet(keys::currentlevel[item.level])) return State::Locked;
+    if (!prefs.isSet(keys::taken[item.family][item.number])) return State::New;
+    return prefs.isSet(keys::worn[item.family][item.number]) ? State::Worn : State::Taken;
+}
+
+} // namespace
+
+bool hasNewItems(const engine::Prefs& prefs) {
+    return std::ranges::any_of(items, [&prefs](const Item& item) { return stateOf(prefs, item) == State::New; });
+}
 
 Wardrobe::Wardrobe(const Context& context, const Uses& uses) : Feature(context), uses_(uses) {
     for (const family::Index which : {family::top, family::middle, family::body, family::weed}) {
@@ -38,15 +54,9 @@ void Wardrobe::seed() {
     }
 }
 
-State Wardrobe::stateOf(const Item& item) const {
-    if (!prefs_.isSet(keys::currentlevel[item.level])) return State::Locked;
-    if (!prefs_.isSet(keys::taken[item.family][item.number])) return State::New;
-    return prefs_.isSet(keys::worn[item.family][item.number]) ? State::Worn : State::Taken;
-}
-
 void Wardrobe::CustomizeCommonAll() {
     for (int row = 0; row < itemCount; ++row) {
-        const State state = stateOf(items[row]);
+        const State state = stateOf(prefs_, items[row]);
         all_.drawRow(row, state);
         if (state == State::Worn) applyLook(items[row]);
     }
@@ -73,7 +83,7 @@ void Wardrobe::presentNewItems() {
     view_.customization.show();
     showAllTab();
     for (const Item& item : items) {
-        if (stateOf(item) == State::New) prefs_.set(keys::taken[item.family][item.number], 1);
+        if (stateOf(prefs_, item) == State::New) prefs_.set(keys::taken[item.family][item.number], 1);
     }
     uses_.videos.refreshButtons();
 }
@@ -94,7 +104,7 @@ void Wardrobe::showAllTab() {
 void Wardrobe::showFamilyTab(family::Index which) {
     selectTab(which + 1);
     for (const Item& item : items) {
-        if (item.family == which) families_[which].drawRow(item.number - 1, stateOf(item));
+        if (item.family == which) families_[which].drawRow(item.number - 1, stateOf(prefs_, item));
     }
 }
 
@@ -106,7 +116,7 @@ void Wardrobe::selectTab(int tab) {
 
 void Wardrobe::tapItem(int row) {
     const Item& item = items[row];
-    if (stateOf(item) == State::Locked) {
+    if (stateOf(prefs_, item) == State::Locked) {
         view_.customization.hide();
         uses_.store.showUnlockAllOffer();
     } else {

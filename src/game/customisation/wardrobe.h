@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// Whether any item is available that the player has never taken.
+bool hasNewItems(const engine::Prefs& prefs);
+
 /// The panel in which the player dresses the packet.
 class Wardrobe : public Feature {
 public:
@@ -43,7 +46,6 @@ private:
     void tapItem(int row);
     void equip(const Item& item);
     void applyLook(const Item& item);
-    ItemList::State stateOf(const Item& item) const;
 
     Uses uses_;
     ItemList all_{scene_, "All", itemCount};

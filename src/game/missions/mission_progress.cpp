@@ -29,6 +29,15 @@ const IntKeys completedmission{"completedmission", 1, missionCount};
 const IntKey excuteonlyoncePrestige{"excuteonlyoncePrestige"};
 } // namespace keys
 
+const Task* firstOpenTask(const engine::Prefs& prefs, int slot) {
+    for (const Task& task : allTasks()) {
+        const bool closed =
+            prefs.isSet(keys::taskDone[task.index()]) || prefs.isSet(keys::completedmission[task.mission]);
+        if (task.number == slot && !closed) return &task;
+    }
+    return nullptr;
+}
+
 bool MissionProgress::levelIsHighEnough() const {
     return prefs_.get(keys::gamelevel) >= 2;
 }

@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// The first open task in one of the board's slots. If the current mission's is done by now, it is a later mission's.
+const Task* firstOpenTask(const engine::Prefs& prefs, int slot);
+
 /// The saved state of the tasks and missions.
 class MissionProgress {
 public:

@@ -28,21 +28,13 @@ void TaskSkips::bindSlot(int slot) {
 
 // Decides afresh: money and tasks may have changed while the question was open.
 void TaskSkips::skip(int slot) {
-    const Task* task = firstOpenTask(slot);
+    const Task* task = firstOpenTask(prefs_, slot);
     const Amount& price = uses_.prices.price(slot);
     if (task && uses_.wallet.affordsOrOffersStore(price) && !uses_.progress.recorded(*task)) {
         uses_.wallet.take(price);
         uses_.tasks.complete(*task, Gate::Judged);
     }
     uses_.board.commonMissions();
-}
-
-// If the current mission's task in that slot is done by now, the skip falls on a later mission.
-const Task* TaskSkips::firstOpenTask(int slot) const {
-    for (const Task& task : allTasks()) {
-        if (task.number == slot && !uses_.progress.done(task) && !uses_.progress.claimed(task.mission)) return &task;
-    }
-    return nullptr;
 }
 
 } // namespace game

@@ -21,7 +21,6 @@ public:
 private:
     void bindSlot(int slot);
     void skip(int slot);
-    const Task* firstOpenTask(int slot) const;
 
     Uses uses_;
 };

@@ -19,7 +19,7 @@ void addAutoClickerPopups(Node& layer) {
     addNotice(layer, {.name = "autoclickerPopUpthree",
                       .title = "2x Auto Clicker",
                       .picture = "icons/auto_clicker",
-                      .words = "For 10 seconds the money rolls in by itself, and your own clicks pay double.",
+                      .words = "For 10 seconds the cash rolls in by itself, and your own clicks pay double.",
                       .choice = {"autoclickerthreeOkayClick", "Start"},
                       .ribbon = theme::yellow});
 }

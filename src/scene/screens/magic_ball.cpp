@@ -25,7 +25,7 @@ void addMagicBall(Node& layer) {
         .at({0, -20})
         .named("magicballSprite");
     dialog.text({}, 3, theme::strong).named("magicballLabel");
-    pictureButton(dialog.row(theme::touch), "magicBallVideoClick", "icons/video", "Watch the ad", theme::green,
+    pictureButton(dialog.row(theme::touch), "magicBallVideoClick", "icons/video", "Watch now", theme::green,
                   Dialog::wideButton);
 }
 

@@ -29,7 +29,7 @@ inline constexpr MainIcon cities    {"territoryIcon",     "TeritoryClick",      
 inline constexpr MainIcon prestige  {"prestigeIcon",      "promtAtBongPopup",      "icons/prestige",   "Prestige", bottomRight, { -72, 196}};
 inline constexpr MainIcon farm      {"farmIconIcon",      "FarmClick",             "icons/farm",       "Farm",     bottomLeft,  {  70, 356}};
 inline constexpr MainIcon magicBall {"magicBallIconIcon", "MagicBallClick",        "ball/ball_0",      "Magic",    bottomLeft,  {  70, 502}};
-inline constexpr MainIcon deal      {"specialDealObject", "specialDealPopupClick", "icons/deal",       "",         bottomLeft,  {  70, 650}};
+inline constexpr MainIcon deal      {"specialDealObject", "specialDealPopupClick", "icons/deal",       "Deal",     bottomLeft,  {  70, 650}};
 inline constexpr MainIcon missions  {"missionsIcon",      "missionsClick",         "icons/missions",   "Missions", bottomRight, { -70, 356}};
 inline constexpr MainIcon perks     {"bongMenu",          "PersitageClick",        "icons/bong",       "Perks",    bottomRight, { -70, 502}};
 } // namespace icon

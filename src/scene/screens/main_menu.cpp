@@ -5,6 +5,8 @@
 #include "scene/widgets/bar.h"
 #include "scene/widgets/behaviours.h"
 
+#include <algorithm>
+
 namespace scene {
 namespace {
 
@@ -56,7 +58,7 @@ void addClockBadge(Node& frame) {
     picture(clock, "icons/clock_hand", 116).named("clockmovement");
     Sprite& mark = picture(clock, "effects/burst", 76);
     mark.setTint(theme::gold);
-    text(mark.at({50, -34}).named("Label2xTimerImage").hide(), "2x", theme::caption, 50);
+    text(mark.at({-28, 52}).named("Label2xTimerImage").hide(), "2x", theme::caption, 50);
 }
 
 void addLifetimeSwitch(Node& frame) {
@@ -72,7 +74,7 @@ void addSideIcons(Node& menu) {
     addIcon(frame, icon::missions);
     addIcon(frame, icon::perks);
     throb(addIcon(frame, icon::magicBall), 1.06F);
-    text(addIcon(frame, icon::deal), "3 days", theme::caption, 152).at({10, -52}).named("cdtr.deepskiffPopUpLabel");
+    addIcon(frame, icon::deal);
     addLifetimeSwitch(frame);
     addClockBadge(frame);
 }
@@ -92,12 +94,15 @@ void addTestTools(Node& menu, bool testMode) {
 
 } // namespace
 
-void addMainMenu(Node& layer, bool testMode) {
+void addMainMenu(Node& layer, const Node& panels, bool testMode) {
     Node& menu = layer.add().fill().named("mainMenu");
     addDisplay(menu);
     addBottom(menu);
     addSideIcons(menu);
     addTestTools(menu, testMode);
+    // A panel covers all but slices of it.
+    everyFrame(menu,
+               [&menu, &panels] { menu.setAlpha(std::ranges::any_of(panels.children(), &Node::active) ? 0 : 1); });
 }
 
 } // namespace scene

@@ -24,18 +24,18 @@ void addTaskRow(Node& row, int index) {
     picture(row, "icons/check", 60).at(anchor::left, {40, 0}).named("missionCorrect", index);
     text(row, {}, theme::gain.coloured(theme::ink).aligned(TextStyle::Align::Left), 0, 3)
         .at({0, 16})
-        .fillWidth(80, 184)
+        .fillWidth(76, 186)
         .named("missionLabel", index);
     auto& bar = row.add<Bar>(Vec2{0, 24}, fullBar);
-    bar.at({0, -50}).fillWidth(80, 190);
+    bar.at({0, -50}).fillWidth(76, 186);
     bar.level().named("missionIndicator", index);
 
     // The skip button covers this for as long as the task is open.
-    Node& end = row.add().at(anchor::right, {-94, 0});
+    Node& end = row.add().at(anchor::right, {-86, 0});
     text(end, "Done!", theme::headline, 140);
     Node& skip =
-        button(end, fmt::format("mission{}SkipPopupClick", index + 1), {}, theme::blue, {168, theme::touch + 8});
-    text(skip.named("missionSkipBtn", index), {}, theme::caption, 150, 2).at({0, 4}).named("missionPriceLabel", index);
+        button(end, fmt::format("mission{}SkipPopupClick", index + 1), {}, theme::blue, {152, theme::touch + 8});
+    text(skip.named("missionSkipBtn", index), {}, theme::caption, 134, 2).at({0, 4}).named("missionPriceLabel", index);
 }
 
 void addOverall(Node& row) {
@@ -67,14 +67,14 @@ void addWaitPage(Node& board, const engine::Prefs& prefs) {
     Dialog page = addPage(board, "missionWaitObject", "Missions");
     page.closeButton("missionsClose");
     picture(page.picture("icons/clock"), "icons/clock_hand", 220).named("clockmovementmission");
-    page.text("Take a breather. Your next mission is ready in", 1);
 
     const auto coolingDown = [&prefs] { return prefs.get(game::keys::missionNexttimerbuffer) > 0; };
+    sayEither(page.text({}, 1), coolingDown, "Take a breather. Your next mission is ready in",
+              "Your next mission is ready!");
     Node& time = page.row(theme::touch);
     Node& plate = showWhile(time.add<Box>(theme::rounded(theme::inset), Dialog::wideButton), coolingDown);
     text(plate, {}, theme::headline, 400).named("cdt2.storeVideoLabel");
-    showWhile(button(time, "missionsClick", "Now! Show me", theme::green, Dialog::wideButton),
-              std::not_fn(coolingDown));
+    showWhile(button(time, "missionsClick", "Show me", theme::green, Dialog::wideButton), std::not_fn(coolingDown));
 }
 
 void addPrize(Node& parent, std::string_view icon, const std::string& words, float x) {
@@ -125,12 +125,19 @@ void addRewardPage(Node& board) {
     });
 }
 
-void addSkipQuestion(Node& layer, int slot) {
+void addSkipQuestion(Node& layer, int slot, const engine::Prefs& prefs) {
     const std::string name = fmt::format("mission{}SkipPopup", slot);
     Dialog dialog(popup(layer, name), "Skip This Task?", theme::blue);
-    mirror(dialog.text({}, 2), engine::Directory::element("missionLabel", slot - 1));
+    // The row's own task may be done by now, and then Yes pays for a later mission's.
+    Label& mission = dialog.text({}, 1, theme::headline);
+    Label& words = dialog.text({}, 2);
+    everyFrame(words.named(fmt::format("mission{}SkipTask", slot)), [&prefs, slot, &mission, &words] {
+        const game::Task* task = game::firstOpenTask(prefs, slot);
+        mission.setText(task ? fmt::format("From Mission {}", task->mission) : "Already done!");
+        words.setText(task ? task->text : "There is no task left to skip here, so nothing will be charged.");
+    });
     dialog.figure("effects/coin").named(fmt::format("mission{}SkipLabel", slot));
-    dialog.choices({{name + "NoClick", "No", theme::red}, {name + "YesClick", "Yes, pay"}});
+    dialog.choices({{name + "NoClick", "No", theme::blue}, {name + "YesClick", "Yes, pay"}});
 }
 
 } // namespace
@@ -140,7 +147,7 @@ void addMissionBoard(Node& layer, const engine::Prefs& prefs) {
     addMissionPage(board);
     addWaitPage(board, prefs);
     addRewardPage(board);
-    for (int slot = 1; slot <= game::tasksPerMission; ++slot) addSkipQuestion(layer, slot);
+    for (int slot = 1; slot <= game::tasksPerMission; ++slot) addSkipQuestion(layer, slot, prefs);
 
     addNotice(layer, {.name = "missionsCompletePopUp",
                       .title = "All Done!",
@@ -153,7 +160,7 @@ void addMissionBoard(Node& layer, const engine::Prefs& prefs) {
         {.name = "missioniconPopup",
          .title = "Missions!",
          .picture = "icons/missions",
-         .words = "Tap Missions, on the right of the screen, to see your three tasks. Finish them for a reward box.",
+         .words = "Click Missions, on the right of the screen, to see your three tasks. Finish them for a reward box.",
          .choice = {"missioniconPopupClick", "Got it"}});
 }
 

@@ -24,7 +24,7 @@ void addHand(Node& parent) {
     Node& hand = parent.add().named("tutorialHand").hide();
     throb(picture(hand, "scenery/hand", 240).at({70, -130}).setRotation(18), 1.14F);
     Node& bubble = hand.add<Box>(theme::rounded(theme::row), Vec2{440, 92}).at({0, 180});
-    text(bubble, "Tap the packet!", theme::headline, 400).at({0, 2});
+    text(bubble, "Click the packet!", theme::headline, 400).at({0, 2});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "game/core/keys.h"
 #include "game/prestige/milestones.h"
 #include "scene/screens/screens.h"
+#include "scene/widgets/behaviours.h"
 #include "scene/widgets/dialog.h"
 
 #include <fmt/core.h>
@@ -45,6 +47,18 @@ void addPrestigePopup(Node& layer) {
     }
 }
 
+void addRestartQuestion(Node& layer, const engine::Prefs& prefs) {
+    Dialog question(popup(layer, "restartGameYesNoPopUp"), "Restart?", theme::red);
+    question.picture("icons/prestige");
+    const std::string losses = "You lose your cash, level, cities, dealers, grow places and all that is in the farm.";
+    const auto keepsLooks = [&prefs] { return prefs.get(game::keys::dontreset) != 0; };
+    sayEither(question.text({}, 3, theme::body.coloured(theme::blood)), keepsLooks, losses,
+              losses + " The looks for your packet are locked again.");
+    sayEither(question.text({}, 2), keepsLooks, "You keep your bongs, perks, looks\nand claimed missions.",
+              "You keep your bongs, perks\nand claimed missions.");
+    question.choices({{"ResetYesClick", "Yes, restart", theme::red}, {"ResetNoClick", "Keep playing"}});
+}
+
 struct Payout {
     const char* name;
     const char* title;
@@ -64,14 +78,9 @@ void addPayout(Node& layer, const Payout& payout) {
 
 } // namespace
 
-void addPrestige(Node& layer) {
+void addPrestige(Node& layer, const engine::Prefs& prefs) {
     addPrestigePopup(layer);
-
-    Dialog question(popup(layer, "restartGameYesNoPopUp"), "Start Over?", theme::red);
-    question.picture("icons/prestige");
-    question.text("You lose your cash, level, cities, dealers and grow places.", 2, theme::body.coloured(theme::blood));
-    question.text("You keep your bongs, perks and missions.", 1);
-    question.choices({{"ResetNoClick", "No", theme::red}, {"ResetYesClick", "Yes, restart"}});
+    addRestartQuestion(layer, prefs);
 
     addNotice(layer, {.name = "prestigeCompletePopup",
                       .title = "Living Legend",

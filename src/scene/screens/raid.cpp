@@ -88,7 +88,7 @@ void addWarning(Node& window) {
     notice.picture("raid/agent", 300);
     notice.text("The feds have noticed your fortune. One card decides: a penalty, a bonus, or freedom.", 3);
     Node& delayed = notice.row(theme::touch);
-    Node& working = button(delayed, "FBIwaitPopUpClick", "Face them", theme::red, Dialog::wideButton);
+    Node& working = button(delayed, "FBIwaitPopUpClick", "Face them", theme::blue, Dialog::wideButton);
     Node& waiting = buttonFace(delayed, {}, theme::greyed, Dialog::wideButton);
     Label& seconds = text(waiting, {}, theme::action, 300).between("Hands up... ");
     seconds.at({0, 4});

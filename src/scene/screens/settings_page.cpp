@@ -18,15 +18,20 @@ Node& place(Node& content, int index) {
         {x, -logoHeight - tileSize.y / 2 - static_cast<float>(line) * (tileSize.y + theme::gap)});
 }
 
-Node& dress(Node& tile, const char* icon, const char* caption) {
+Node& addTile(Node& parent, const char* handler, const char* icon, const char* caption) {
+    Node& tile = parent.add<Button>(handler, tileSize);
     tile.add<Box>(theme::row).fill();
     picture(tile, icon, 100).at({0, 24});
     text(tile, caption, theme::strong, tileSize.x - 30).at({0, -50});
     return tile;
 }
 
-Node& addTile(Node& parent, const char* handler, const char* icon, const char* caption) {
-    return dress(parent.add<Button>(handler, tileSize), icon, caption);
+/// It has no card under it, since there is nothing to press.
+Node& addIndicator(Node& parent, const char* icon, const char* caption) {
+    Node& indicator = parent.add();
+    picture(indicator, icon, 64).at({-104, 0});
+    text(indicator, caption, theme::hint.aligned(TextStyle::Align::Left), 210).at({46, 0});
+    return indicator;
 }
 
 void addHighlight(Node& parent, SettingsPage::Tile tile) {
@@ -47,10 +52,10 @@ void addSettingsPage(const Sheet& window) {
     addHighlight(music, SettingsPage::musicOffTile);
     addHighlight(music, SettingsPage::musicOnTile);
 
-    // An indicator, with nothing to press. Like the music's, each look is named for the opposite of what it shows.
+    // Like the music's, each look is named for the opposite of what it shows.
     Node& sound = place(content, 1);
-    dress(sound.add(tileSize), "icons/speaker_on", "Sounds are on").named("Soundoff");
-    dress(sound.add(tileSize), "icons/speaker_off", "Sounds are off").named("Soundon").hide();
+    addIndicator(sound, "icons/speaker_on", "Sounds are on").named("Soundoff");
+    addIndicator(sound, "icons/speaker_off", "Sounds are off").named("Soundon").hide();
     addHighlight(sound, SettingsPage::soundTile);
 
     int next = 2;

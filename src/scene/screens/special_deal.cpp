@@ -1,6 +1,5 @@
 #include "scene/screens/offer_looks.h"
 #include "scene/screens/screens.h"
-#include "scene/widgets/behaviours.h"
 #include "scene/widgets/dialog.h"
 
 namespace scene {
@@ -14,7 +13,7 @@ void addDeal(Node& pair, std::size_t which, const char* label, float side) {
     rays(card, 260).at(anchor::top, {0, -140});
     picture(card, look.picture, 160).at(anchor::top, {0, -140});
     text(card, {}, theme::headline, width, 3).at(anchor::top, {0, -296}).named(label);
-    text(card, look.words, theme::note, width - 24, 2).at(anchor::top, {0, -416});
+    text(card, std::string("Plus ") + look.words, theme::note, width - 24, 2).at(anchor::top, {0, -416});
     button(card, game::dealOffers[which].handler, "Take it", theme::yellow, {width - 40, theme::touch})
         .at(anchor::bottom, {0, 70});
 }
@@ -27,7 +26,9 @@ void addSpecialDeal(Node& layer) {
     Node& pair = dialog.row(596).named("d1");
     addDeal(pair, 0, "specialDeal1Deal1Label", -1);
     addDeal(pair, 3, "specialDeal1Deal2Label", 1);
-    mirror(dialog.text({}, 1, theme::strong.coloured(theme::blood)).between("Ends in "), "cdtr.deepskiffPopUpLabel");
+    dialog.text("3 days", 1, theme::strong.coloured(theme::blood))
+        .between("Ends in ")
+        .named("cdtr.deepskiffPopUpLabel");
 }
 
 } // namespace scene

@@ -37,7 +37,7 @@ void addWatchAdRow(Node& content, const engine::Prefs& prefs) {
     button(row.end(), "MagicBallClick", "Watch", theme::greyed, ListRow::buttonSize)
         .named("storeWatchAdActiveDeactive")
         .hide();
-    showWhile(row.line("Watch an ad and get a reward", theme::note, -18, 2),
+    showWhile(row.line("Watch a video and get a reward", theme::note, -18, 2),
               [&prefs] { return !game::magicBallRests(prefs); });
 
     // The rules show both labels during either pause, so each sits in a holder that shows only during its own.

@@ -8,7 +8,7 @@ namespace scene {
 namespace {
 
 /// Fills one of the texts of a thank-you popup, with the offer's picture.
-void describe(Node& entry, const OfferLook& look, const char* words) {
+void describe(Node& entry, const OfferLook& look, std::string_view words) {
     picture(entry, look.picture, 200).at({0, 60});
     text(entry, words, theme::body, Dialog::innerWidth, 2).at({0, -120});
 }
@@ -37,7 +37,7 @@ void addThankYous(Node& layer) {
     for (int each = 0; const OfferLook& look : dealOfferLooks) {
         const game::Offer& offer = game::dealOffers[each++];
         describe(*store[offer.thanks], look, look.thanks);
-        describe(*deal[offer.place], look, look.words);
+        describe(*deal[offer.place], look, std::string("Cash, plus ") + look.words);
     }
 }
 
@@ -46,7 +46,7 @@ void addThankYous(Node& layer) {
 void addStorePopups(Node& layer) {
     Dialog shortOfMoney(popup(layer, "storePopUp"), "Not Enough Cash", theme::red);
     shortOfMoney.picture("icons/wallet");
-    shortOfMoney.text("You can't afford that yet. Keep tapping, or pick up a boost in the store.", 2);
+    shortOfMoney.text("You can't afford that yet. Keep clicking, or pick up a boost in the store.", 2);
     shortOfMoney.choices(
         {{"StorePopUPClose", "Later", theme::blue}, {"StorePopUPClick", "To the store", theme::yellow}});
 

@@ -40,7 +40,9 @@ void addWelcome(Node& layer) {
     picture(screen, "scenery/logo", 500).at({0, 350});
     Dialog dialog(screen.add().at({0, -130}), "Welcome, Boss!");
     dialog.picture("scenery/mascot", 260);
-    dialog.text("Every empire starts with one packet. Tap it to make a sale, and tap fast for a x2 or x3 combo.", 3);
+    dialog.text("Every empire starts with one packet. Click it to make a sale. After a short rest, a quick burst of "
+                "clicks pays x2, then x3.",
+                3);
     dialog.choices({{"tutorialCloseClick", "Let's grow!"}});
 }
 
@@ -50,10 +52,10 @@ void addSpending(Node& layer) {
     pointAt(screen, icon::cities);
     Dialog dialog = raisedDialog(screen, "Spend to Earn");
     addLesson(dialog, icon::cities.picture, "Cities pay every second",
-              fmt::format("Buy territories and the money comes in by itself. The first costs just =W {}.",
+              fmt::format("Buy cities and the cash comes in by itself while you play. Prices start at =W {}.",
                           game::cities.front().price));
     addLesson(dialog, icon::dealers.picture, "Dealers pay per click",
-              "Each step up in reputation makes every tap on the packet worth more.");
+              "Each level of a dealer makes every click on the packet worth more.");
     dialog.choices({{"tutorial1CloseClick", "Next"}});
 }
 
@@ -61,11 +63,14 @@ void addGrowing(Node& layer) {
     Node& screen = popup(layer, "tutorial2");
     pointAt(screen, icon::growPlaces);
     Dialog dialog = raisedDialog(screen, "Think Big");
-    addLesson(dialog, icon::growPlaces.picture, "Grow your own",
-              fmt::format("Earn =W {} to open your Weed Farm. Grow places make it faster and larger.",
-                          game::Farm::unlockedAt));
+    addLesson(
+        dialog, icon::growPlaces.picture, "Grow your own",
+        fmt::format(
+            "The first =W {} from clicks and cities opens your Weed Farm. Grow places add to its speed and capacity.",
+            game::Farm::unlockedAt));
     addLesson(dialog, "icons/star", "Level up",
-              "What you earn fills the bar at the top. New levels bring missions and new looks for your packet.");
+              "What you earn fills the bar at the top. Level 2 brings missions, and most later ones new looks for your "
+              "packet.");
     dialog.choices({{"tutorial2CloseClick", "Let's go!"}});
 }
 
@@ -73,9 +78,10 @@ void addFarming(Node& layer) {
     Dialog dialog(popup(layer, "tutoria3"), "Your Weed Farm");
     picture(dialog.row(250), "scenery/farm", 500);
     addLesson(dialog, icon::farm.picture, "Collect the harvest",
-              "The farm fills up, even while you are away, and stops when it is full. Tap Farm to collect.");
+              "The farm pays once an hour in play, and by the minute while you are away, until it is full. Click Farm "
+              "to collect.");
     addLesson(dialog, icon::growPlaces.picture, "Make it bigger",
-              "Under Grow, some places add to the money per hour and the others to the capacity.");
+              "Under Grow, some places add to its speed and the others to its capacity.");
     dialog.choices({{"tutoria3CloseClick", "Got it"}});
 }
 

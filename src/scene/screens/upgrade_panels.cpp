@@ -18,8 +18,7 @@ using game::RowReveal;
 
 struct Panel {
     const char* name;
-    const char* title;
-    const char* tab;
+    const char* title; ///< Of its tab too.
     const char* tabHandler;
     const char* closeHandler;
     const char* arrays; ///< What the names of its rows' labels begin with.
@@ -30,8 +29,7 @@ struct Panel {
 
 constexpr Panel dealerPanel{
     .name = "Reputation",
-    .title = "Reputation",
-    .tab = "Dealers",
+    .title = "Dealers",
     .tabHandler = "ReputationTabClick",
     .closeHandler = "ReputationClose",
     .arrays = "reputation",
@@ -41,8 +39,7 @@ constexpr Panel dealerPanel{
 };
 constexpr Panel growPanel{
     .name = "Operations",
-    .title = "Operations",
-    .tab = "Grow",
+    .title = "Grow",
     .tabHandler = "OperationsTabClick",
     .closeHandler = "OperationsClose",
     .arrays = "Operations",
@@ -52,8 +49,7 @@ constexpr Panel growPanel{
 };
 constexpr Panel cityPanel{
     .name = "Territory",
-    .title = "Territories",
-    .tab = "Cities",
+    .title = "Cities",
     .tabHandler = "TeritoryTabClick",
     .closeHandler = "TeritoryClose",
     .arrays = "territories",
@@ -70,7 +66,7 @@ Sheet addSheet(Node& layer, const Panel& panel, float footerHeight = 0) {
     sheet.showMoney();
     for (int index = 0; const Panel* each : {&dealerPanel, &growPanel, &cityPanel}) {
         Node& slot = sheet.tabSlot(index++, 3);
-        button(slot, each->tabHandler, each->tab, each == &panel ? theme::yellow : theme::dusky, slot.size());
+        button(slot, each->tabHandler, each->title, each == &panel ? theme::yellow : theme::dusky, slot.size());
     }
     return sheet;
 }
@@ -167,23 +163,32 @@ void addDealers(Node& layer, const engine::Prefs& prefs) {
     addOffer(sheet.footer().add(), "cashBoostClick", "icons/cash_1", {}).named("reputationCashBoost");
 }
 
+/// If the farm opens meanwhile, this stays until the panel is drawn again.
+void addLockedFarm(Node& view, const engine::Prefs& prefs) {
+    const auto locked = [&prefs] { return prefs.get(keys::operationsunlock) == 0; };
+    showWhile(picture(picture(view, "scenery/farm", 600).at({0, 110}), "icons/lock", 160), locked);
+    sayEither(text(view, {}, theme::title, 660), locked, "The Weed Farm is locked", "The Weed Farm is open!")
+        .at({0, -90});
+    const std::string how = fmt::format(
+        "It opens once clicks and cities have earned you =W {}. Cash from the store or a video does not count.",
+        game::Farm::unlockedAt);
+    sayEither(text(view, {}, theme::body.coloured(theme::cream), 620, 3), locked, how,
+              "Click the Grow tab to see its grow places.")
+        .at({0, -186});
+}
+
 void addGrowPlaces(Node& layer, const engine::Prefs& prefs) {
     const Sheet sheet = addSheet(layer, growPanel, offerHeight);
     addUpgradeRows(addList(sheet.well().add().fill().named("farmScrollView"), growPanel), growPanel, game::growPlaces,
                    keys::operationsPrice, prefs,
                    [](int row) { return game::raisesFarmSpeed(row) ? " / Hr" : " capacity"; });
 
-    Node& locked = sheet.well().add().named("farmunlock");
-    picture(picture(locked, "scenery/farm", 600).at({0, 90}), "icons/lock", 160);
-    text(locked, "The Weed Farm is locked", theme::title, 660).at({0, -110});
-    const std::string how = fmt::format(
-        "Earn =W {} to open it. Then buy grow places here to make it faster and larger.", game::Farm::unlockedAt);
-    text(locked, how, theme::body.coloured(theme::cream), 620, 2).at({0, -190});
+    addLockedFarm(sheet.well().add().named("farmunlock"), prefs);
 
     addOffer(sheet.footer().add().named("farmproductioniap"), "doublefarmproductionbrinewellworksClick", "icons/farm",
-             "Double your farm's production");
+             "Double your farm's speed and capacity");
     addOffer(sheet.footer().add().named("autoClickerForveriap"), "autoclickerlifeClick", "icons/auto_forever",
-             "An auto clicker that runs for ever");
+             "A lifetime auto clicker");
 }
 
 } // namespace

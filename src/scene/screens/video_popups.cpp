@@ -12,13 +12,13 @@ void addVideoPopups(Node& layer) {
     addNotice(layer, {.name = "watchAdpopupperSec",
                       .title = "Cities Boosted!",
                       .picture = "icons/territory",
-                      .words = "Your territories pay 25% more every second, for the next 2 hours.",
+                      .words = "Your cities pay 25% more every second, for the next 2 hours.",
                       .choice = {"watchAdpopupperSecClose", "Sweet!"},
                       .ribbon = theme::purple});
     addNotice(layer, {.name = "watchAdpopupperClick",
                       .title = "Clicks Boosted!",
                       .picture = "icons/dealer",
-                      .words = "Every click on the packet pays 25% more, for the next 2 hours.",
+                      .words = "Your own clicks on the packet pay 25% more, for the next 2 hours.",
                       .choice = {"watchAdpopupperClickClose", "Sweet!"},
                       .ribbon = theme::purple});
     addNotice(layer, {.name = "watchAdpopupdoubleBalance",
@@ -30,7 +30,7 @@ void addVideoPopups(Node& layer) {
     addNotice(layer, {.name = "customizePopup",
                       .title = "Unlocked!",
                       .picture = "icons/wardrobe",
-                      .words = "The next looks for your packet are ready to wear. Find them under Packet.",
+                      .words = "More looks for your packet are ready to wear. Find them under Packet.",
                       .choice = {"customizePopupClose", "Sweet!"},
                       .ribbon = theme::purple});
 

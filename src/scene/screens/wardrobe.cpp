@@ -7,6 +7,8 @@
 #include "scene/widgets/packet_look.h"
 #include "scene/widgets/sheet.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace scene {
@@ -19,11 +21,11 @@ constexpr float footerHeight = 204;
 /// What the player calls each family.
 constexpr std::array<std::string_view, game::family::count> familyCaptions{"Top", "Cover", "Body", "Weed"};
 constexpr std::array<std::string_view, game::family::count> familyRoles{"Seals the packet", "Wraps the packet",
-                                                                        "Holds the goods", "Has its own tap effect"};
+                                                                        "Holds the goods", "Has its own click effect"};
 
 void addItemRow(Node& content, std::string_view list, int index, const game::Item& item) {
     const auto array = [list](const char* part) { return fmt::format("custom{}{}", list, part); };
-    ListRow row(ListRow::slot(content, index), 156);
+    ListRow row(ListRow::slot(content, index).add<Button>(std::string(item.handler), Vec2{}).fill(), 156);
     row.picture(pictureOf(item));
     row.line(item.name, theme::strong, 22);
     Node& unlockAt = row.line(fmt::format("Unlock at level {}", item.level), theme::gain.coloured(theme::blood), -20)
@@ -31,7 +33,7 @@ void addItemRow(Node& content, std::string_view list, int index, const game::Ite
     picture(unlockAt.named(array("UnlockAtLabel"), index), "icons/lock", 36).at(anchor::left, {-26, 0});
     showWhile(row.line(familyRoles[item.family], theme::note, -20), [&unlockAt] { return !unlockAt.active(); });
 
-    auto& state = row.end().add<Button>(std::string(item.handler), ListRow::buttonSize);
+    Node& state = row.end();
     state.add<Sprite>("btn_Get", ListRow::buttonSize).named(array("PriceSprite"), index);
     text(state, "Get", theme::action, 160).at({0, 4}).named(array("PriceLabel"), index);
     row.highlight().named(array("TransperntBox"), index);
@@ -60,17 +62,24 @@ void addTabs(const Sheet& sheet) {
     }
 }
 
-void addFooter(Node& footer) {
+void addFooter(Node& footer, const engine::Prefs& prefs) {
+    const auto unlocked = [&prefs](int level) { return prefs.isSet(game::keys::currentlevel[level]); };
+    const auto allUnlocked = [unlocked] { return std::ranges::all_of(game::items, unlocked, &game::Item::level); };
+
     Node& stand = footer.add().at(anchor::left, {104, 0});
     rays(stand, 250, theme::gold);
     addPacketReflection(stand.add().setScale(footerHeight / packetSize.y).keepSharp());
 
     Node& side = footer.add().fillWidth(212, 0).fillHeight();
-    text(side, "Level up for new looks!", theme::action, 0).at({0, 68}).fillWidth();
+    sayEither(text(side, {}, theme::action, 0), allUnlocked, "Every look is unlocked!", "Level up for new looks!")
+        .at({0, 68})
+        .fillWidth();
     Node& offer = side.add<Box>(theme::well, Vec2{0, 124}).at({0, -34}).fillWidth();
-    text(offer, "Once an hour, a video unlocks the next ones early", theme::hint, 440, 2);
+    sayEither(
+        text(offer, {}, theme::hint, 440, 2), [unlocked] { return std::ranges::all_of(game::videoLadder, unlocked); },
+        "Mix and match: click a look to wear it", "Once an hour, a video unlocks some of them early");
     for (int step = 0; step < game::ladderSteps; ++step) {
-        const std::string caption = fmt::format("Unlock level {} items", game::videoLadder[step]);
+        const std::string caption = fmt::format("Unlock level {} looks", game::videoLadder[step]);
         Node& video = pictureButton(offer, "CustomizeVideoClick", "icons/video", caption, theme::purple, {});
         video.fill().named("customizeShowAdObjects", step).hide();
     }
@@ -78,7 +87,7 @@ void addFooter(Node& footer) {
 
 } // namespace
 
-void addWardrobe(Node& layer) {
+void addWardrobe(Node& layer, const engine::Prefs& prefs) {
     const Sheet sheet(layer, {"customization", "Your Packet", "CustomizeClose", footerHeight});
     addTabs(sheet);
 
@@ -90,7 +99,7 @@ void addWardrobe(Node& layer) {
         addItemRow(all, "All", index++, item);
         addItemRow(*families[item.family], game::family::names[item.family], item.number - 1, item);
     }
-    addFooter(sheet.footer());
+    addFooter(sheet.footer(), prefs);
 }
 
 } // namespace scene

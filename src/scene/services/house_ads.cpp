@@ -81,11 +81,12 @@ HouseAds::Poster HouseAds::makeFullScreen(Node& layer, const std::string& name, 
 HouseAds::HouseAds(Layers& layers)
     : scheduler_(layers.services.stage().scheduler()), banner_(makeBanner(layers.services)),
       video_(makeFullScreen(layers.services, "adVideo", theme::purple.bottom)),
-      interstitial_(makeFullScreen(layers.services, "adInterstitial", theme::blue.bottom)),
-      progress_(video_.root.add<Bar>(Vec2{640, 44}, videoFrames, theme::yellow)),
+      interstitial_(makeFullScreen(layers.interruptions, "adInterstitial", theme::blue.bottom)),
+      progress_(video_.root.add<Bar>(Vec2{500, 44}, videoFrames, theme::yellow)),
       status_(text(video_.root, {}, theme::action, 640)) {
-    progress_.at(anchor::bottom, {0, 80});
-    status_.at(anchor::bottom, {0, 140});
+    progress_.at(anchor::top, {-12, -64});
+    status_.at(anchor::top, {0, -144});
+    whenShown(interstitial_.root, [this] { interstitial_.root.bringToFront(); });
     layers.makeRoomFor(banner_.root);
     layers.services.stage().handlers().add("adClose", [this] { adClose(); });
 }
@@ -119,7 +120,7 @@ void HouseAds::playVideo(std::function<void()> onReward) {
             return;
         }
         playback_.stop();
-        status_.setText("Reward earned! Close to collect it.");
+        status_.setText("Reward earned! You can close this now.");
         onReward();
     });
 }

@@ -11,7 +11,7 @@ ShareSheet::ShareSheet(Node& layer, engine::Device& device) : root_(popup(layer,
     subject_ = &dialog.text({}, 1, theme::headline);
     words_ = &text(dialog.row(180).add<Box>(theme::inset).fill(), {}, theme::body, Dialog::innerWidth - 48, 4);
     status_ = &dialog.text({}, 1, theme::gain);
-    dialog.choices({{"shareClose", "Close", theme::red}, {"shareCopy", "Copy text"}});
+    dialog.choices({{"shareClose", "Close", theme::blue}, {"shareCopy", "Copy text"}});
 
     engine::Handlers& handlers = layer.stage().handlers();
     handlers.add("shareClose", [this] { root_.hide(); });

@@ -18,6 +18,16 @@ private:
     std::function<void()> step_;
 };
 
+class WhenShown : public engine::Component {
+public:
+    WhenShown(Node& node, std::function<void()> step) : Component(node), step_(std::move(step)) {}
+
+    void enable() override { step_(); }
+
+private:
+    std::function<void()> step_;
+};
+
 class Repeat : public engine::Component {
 public:
     Repeat(Node& node, engine::Seconds period, std::function<void()> step)
@@ -58,11 +68,25 @@ Node& showWhile(Node& node, std::function<bool()> condition) {
     return node;
 }
 
-Label& mirror(Label& label, std::string original) {
-    everyFrame(label, [&label, name = std::move(original)] {
-        label.setText(label.stage().directory().get<Label>(name).text());
-    });
+Node& whenShown(Node& node, std::function<void()> step) {
+    node.attach<WhenShown>(std::move(step));
+    return node;
+}
+
+Label& say(Label& label, std::function<std::string()> words) {
+    everyFrame(label, [&label, words = std::move(words)] { label.setText(words()); });
     return label;
+}
+
+Label& sayEither(Label& label, std::function<bool()> condition, std::string ifSo, std::string ifNot) {
+    return say(label, [condition = std::move(condition), ifSo = std::move(ifSo), ifNot = std::move(ifNot)] {
+        return condition() ? ifSo : ifNot;
+    });
+}
+
+Label& mirror(Label& label, std::string original) {
+    return say(label,
+               [&label, name = std::move(original)] { return label.stage().directory().get<Label>(name).text(); });
 }
 
 Node& popIn(Node& node, float from) {

@@ -13,6 +13,10 @@ Node& every(Node& node, engine::Seconds period, std::function<void()> step);
 
 Node& showWhile(Node& node, std::function<bool()> condition);
 
+Node& whenShown(Node& node, std::function<void()> step);
+/// Keeps a label saying what is true now.
+Label& say(Label& label, std::function<std::string()> words);
+Label& sayEither(Label& label, std::function<bool()> condition, std::string ifSo, std::string ifNot);
 /// Shows the same text as the label of that name.
 Label& mirror(Label& label, std::string original);
 

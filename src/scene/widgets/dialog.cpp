@@ -42,11 +42,13 @@ Node& Dialog::picture(std::string_view name, float height) {
     return added;
 }
 
-void Dialog::celebrate(std::string_view name, float height) {
+Sprite& Dialog::celebrate(std::string_view name, float height) {
     Node& added = row(height);
     rays(added, height * 1.45F, theme::gold);
     shower(added);
-    throb(scene::picture(added, name, height * 0.9F), 1.07F);
+    Sprite& prize = scene::picture(added, name, height * 0.9F);
+    throb(prize, 1.07F);
+    return prize;
 }
 
 Label& Dialog::text(std::string_view words, int lines, const TextStyle& style) {
@@ -62,7 +64,7 @@ Label& Dialog::figure(std::string_view icon, std::string_view before) {
     return amount;
 }
 
-void Dialog::choices(std::initializer_list<Choice> choices) {
+Node& Dialog::choices(std::initializer_list<Choice> choices) {
     Node& line = row(theme::touch);
     const bool pair = choices.size() > 1;
     float x = pair ? -(halfButton.x + theme::gap) / 2 : 0;
@@ -70,6 +72,7 @@ void Dialog::choices(std::initializer_list<Choice> choices) {
         button(line, choice.handler, choice.caption, choice.style, pair ? halfButton : wideButton).at({x, 0});
         x = -x;
     }
+    return line;
 }
 
 void Dialog::closeButton(std::string_view handler) {

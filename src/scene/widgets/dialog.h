@@ -30,13 +30,13 @@ public:
     Node& row(float height);
     /// On golden rays. Returns the row, to put more into.
     Node& picture(std::string_view name, float height = 220);
-    /// The same with coins and bills leaping from behind it.
-    void celebrate(std::string_view name, float height = 220);
+    /// The same with coins and bills leaping from behind it. Returns the picture.
+    Sprite& celebrate(std::string_view name, float height = 220);
     Label& text(std::string_view words, int lines, const TextStyle& style = theme::body);
     /// A picture and a large figure side by side. Returns the figure.
     Label& figure(std::string_view icon, std::string_view before = {});
-    /// One wide button, or two side by side.
-    void choices(std::initializer_list<Choice> choices);
+    /// One wide button, or two side by side. Returns the row, whose children they are.
+    Node& choices(std::initializer_list<Choice> choices);
     void closeButton(std::string_view handler);
 
 private:

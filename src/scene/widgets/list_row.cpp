@@ -5,7 +5,7 @@
 namespace scene {
 namespace {
 
-constexpr float rowHeight = 132;
+constexpr float rowGap = 8;
 constexpr float platePadding = 5;
 /// The middle of the card's face, which its lip pushes up.
 constexpr float faceY = 2;
@@ -18,9 +18,9 @@ Button& greyable(Node& parent, std::string_view handler, std::function<bool()> a
 
 } // namespace
 
-Node& ListRow::slot(Node& content, int index) {
-    return content.add(Vec2{0, rowHeight})
-        .at({0, -spacing * static_cast<float>(index) - rowHeight / 2})
+Node& ListRow::slot(Node& content, int index, float height) {
+    return content.add(Vec2{0, height})
+        .at({0, -(height + rowGap) * static_cast<float>(index) - height / 2})
         .fillWidth(0, 12);
 }
 

@@ -7,11 +7,11 @@ namespace scene {
 /// A row of a list: a picture, up to three lines of text, and a button on the right.
 class ListRow {
 public:
-    static constexpr float spacing = 140;
+    static constexpr float usualHeight = 132;
     static constexpr Vec2 buttonSize{188, theme::touch};
 
     /// The row's place in a list's content. It spans the list but for the scroll thumb.
-    static Node& slot(Node& content, int index);
+    static Node& slot(Node& content, int index, float height = usualHeight);
 
     /// Fills the slot.
     explicit ListRow(Node& slot, float pictureWidth = 108);
