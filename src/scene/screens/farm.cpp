@@ -9,8 +9,8 @@ namespace scene {
 void addFarm(Node& layer, const engine::Prefs& prefs) {
     Dialog farm(popup(layer, "farm"), "Weed Farm");
     farm.closeButton("FarmClose");
-    Node& view = picture(farm.row(320), "scenery/farm", 640);
-    Node& speed = view.add<Box>(theme::flat(theme::chip.top), Vec2{250, 84}).at({0, -102});
+    Node& view = picture(farm.row(280), "scenery/farm", 560);
+    Node& speed = view.add<Box>(theme::flat(theme::chip.top), Vec2{250, 84}).at({0, -84});
     text(speed, {}, theme::strong.coloured(theme::lime), 226, 2).named("farmTotalHours");
 
     auto& bar = farm.row(68).add<Bar>(Vec2{Dialog::innerWidth, 68}, game::CountDownTimer::fullBar, theme::yellow);

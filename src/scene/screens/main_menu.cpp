@@ -58,7 +58,7 @@ void addClockBadge(Node& frame) {
     picture(clock, "icons/clock_hand", 116).named("clockmovement");
     Sprite& mark = picture(clock, "effects/burst", 76);
     mark.setTint(theme::gold);
-    text(mark.at({-28, 52}).named("Label2xTimerImage").hide(), "2x", theme::caption, 50);
+    text(mark.at({-28, -38}).named("Label2xTimerImage").hide(), "2x", theme::caption, 50);
 }
 
 void addLifetimeSwitch(Node& frame) {

@@ -85,7 +85,7 @@ HouseAds::HouseAds(Layers& layers)
       progress_(video_.root.add<Bar>(Vec2{500, 44}, videoFrames, theme::yellow)),
       status_(text(video_.root, {}, theme::action, 640)) {
     progress_.at(anchor::top, {-12, -64});
-    status_.at(anchor::top, {0, -144});
+    status_.at(anchor::top, {0, -120});
     whenShown(interstitial_.root, [this] { interstitial_.root.bringToFront(); });
     layers.makeRoomFor(banner_.root);
     layers.services.stage().handlers().add("adClose", [this] { adClose(); });

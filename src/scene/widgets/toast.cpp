@@ -28,7 +28,7 @@ Toast::Toast(Node& layer, std::string_view icon, std::string_view heading)
     // It keeps clear of the bottom bar for as long as that can be used.
     everyFrame(node, [&card = node] {
         const float floor = mainScreenIsUncovered(card.stage()) ? dockHeight : 0;
-        card.at(anchor::bottom, {0, floor + theme::line + size.y / 2});
+        card.at(anchor::bottom, {0, floor + theme::gap + size.y / 2});
     });
 }
 
