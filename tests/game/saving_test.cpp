@@ -87,8 +87,9 @@ TEST_F(AbsurdSave, CountersStopAtTheirLimits) {
            {"totalbongs", 10},
            {"bongPriceValue5", std::numeric_limits<int>::min()}});
     for (const char* handler :
-         {"fbicard5pcsclick", "PowerOfBosssGirl", "BongMenuYesClick", "StudentClick", "JunkieClick"})
+         {"fbicard5pcsclick", "PowerOfBosssGirl", "BongMenuYesClick", "StudentClick", "JunkieClick"}) {
         call(handler);
+    }
     EXPECT_EQ(number("wildcards"), most);
     EXPECT_EQ(number("totalbongs"), most);
     EXPECT_EQ(string("reputationPrice0"), "380");

@@ -88,7 +88,7 @@ TEST_F(SqliteSaveTest, RefusesFlippedBitsThatWouldLoseLaterCommits) {
     for (const auto& [byte, bit, reason] : cases) {
         SCOPED_TRACE(byte);
         std::string flipped = sound;
-        flipped.at(byte) ^= bit;
+        flipped.at(byte) = static_cast<char>(sound.at(byte) ^ bit);
         folder.write("save.db", flipped);
         expectRefusedAndUntouched(reason);
     }

@@ -19,6 +19,8 @@ Process::Process(const Command& command) : id_(fork()) {
 
     // Even a test that crashes takes its programs with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The tests themselves may run under nohup.
+    std::signal(SIGHUP, SIG_DFL);
     dup2(fileno(output_.get()), STDOUT_FILENO);
     dup2(fileno(errors_.get()), STDERR_FILENO);
     std::vector<char*> words;

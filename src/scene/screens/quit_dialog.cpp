@@ -7,8 +7,9 @@ namespace scene {
 namespace {
 
 const char* question(const engine::Prefs& prefs) {
-    if (prefs.get(game::keys::didtutorialfinish) == 0)
+    if (prefs.get(game::keys::didtutorialfinish) == 0) {
         return "The tutorial will begin again next time.\nQuit the game?";
+    }
     if (prefs.get(game::keys::operationsunlock) == 0) return "The packet will be waiting for you.\nQuit the game?";
     return "Your farm fills up while you are away.\nQuit the game?";
 }
