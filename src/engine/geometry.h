@@ -31,6 +31,7 @@ struct Rect {
     Vec2 min;
     Vec2 max;
 
+    friend bool operator==(const Rect&, const Rect&) = default;
     static Rect around(Vec2 centre, Vec2 size) { return {centre - size * 0.5F, centre + size * 0.5F}; }
 
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

@@ -62,7 +62,8 @@ void Input::press() {
     pressBegan_ = true;
     dragging_ = false;
     target_ = root_.hit(point_);
-    button_ = run_.surprises(point_, target_) ? nullptr : dynamic_cast<Button*>(target_);
+    run_.add(point_, target_);
+    button_ = run_.heldBack() ? nullptr : dynamic_cast<Button*>(target_);
     list_ = target_ ? target_->enclosing<ScrollList>() : nullptr;
     if (button_) button_->setHeld(true);
     if (list_) list_->grab();
@@ -72,7 +73,11 @@ void Input::press() {
 void Input::followPointer() {
     if (list_) {
         const Vec2 moved = (point_ - listPoint_) / list_->toCanvas().scale;
-        dragging_ = dragging_ || std::hypot(moved.x, moved.y) > dragThreshold;
+        if (!dragging_ && std::hypot(moved.x, moved.y) > dragThreshold) {
+            // Whoever drags watches the rows go by, and may tap the one that stops under the finger.
+            dragging_ = true;
+            run_.end();
+        }
         if (dragging_) {
             list_->drag(moved.y);
             listPoint_ = point_;
@@ -96,10 +101,15 @@ const Button* Input::release(bool fires) {
     return fired;
 }
 
+void Input::answered(const Button& fired) {
+    if (!fired.visible()) run_.aimHid();
+}
+
 void Input::turnWheel(const Event& event) {
     Node* under = root_.hit(event.point);
     if (ScrollList* list = under ? under->enclosing<ScrollList>() : nullptr) {
         list->scrollTo(list->offset() - event.notches * wheelStep);
+        run_.end();
     }
 }
 

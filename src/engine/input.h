@@ -39,6 +39,8 @@ public:
     /// Forgets the oldest clicks, if more are waiting than the next few frames can take.
     void dropSurplus();
 
+    /// After the handler of the button that fired has run.
+    void answered(const Button& fired);
     /// A button that comes up under a run of presses does not fire. After this, the next press is part of no run.
     void endRun() { run_.end(); }
 

@@ -31,10 +31,16 @@ public:
     static const std::vector<Entry>& entries();
 };
 
+/// The keys that may carry a limit.
+template <class T>
+concept CountingKey = std::is_same_v<T, Amount> || std::is_same_v<T, OptionalAmount>;
+
 /// A preference's name and type. Keys are declared at namespace scope, so that all are known before a save is read.
 template <class T> class Key {
 public:
-    explicit Key(std::string name, std::optional<int> most = {})
+    explicit Key(std::string name) : slot_(KeyRegistry::declare({std::move(name), form, {}})) {}
+    /// An amount that counts something: a save in which it is below 0 or above `most` is refused.
+    Key(std::string name, int most) requires CountingKey<T>
         : slot_(KeyRegistry::declare({std::move(name), form, most})) {}
 
     std::size_t slot() const { return slot_; }
@@ -55,12 +61,14 @@ using StampKey = Key<Timestamp>;
 /// Numbered keys such as "price0" to "price28", indexed by that number.
 template <class T> class KeyFamily {
 public:
-    KeyFamily(const std::string& prefix, int first, int last, const std::string& suffix = {},
-              std::optional<int> most = {})
-        : first_(first) {
+    KeyFamily(const std::string& prefix, int first, int last, const std::string& suffix = {}) : first_(first) {
         for (int number = first; number <= last; ++number) {
-            keys_.emplace_back((prefix + std::to_string(number)).append(suffix), most);
+            keys_.emplace_back((prefix + std::to_string(number)).append(suffix));
         }
+    }
+    /// Amounts that count something, each from 0 up to `most`.
+    KeyFamily(const std::string& prefix, int first, int last, int most) requires CountingKey<T> : first_(first) {
+        for (int number = first; number <= last; ++number) keys_.emplace_back(prefix + std::to_string(number), most);
     }
 
     Key<T> operator[](int number) const { return keys_.at(static_cast<std::size_t>(number - first_)); }

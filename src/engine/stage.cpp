@@ -57,7 +57,10 @@ void Stage::frame(Timestamp now) {
 }
 
 void Stage::runFrame() {
-    if (const Button* fired = input_.update(now_)) call(fired->handler());
+    if (const Button* fired = input_.update(now_)) {
+        call(fired->handler());
+        input_.answered(*fired);
+    }
     if (quitting_) return;
     notify(&Component::frame);
     scheduler_.runDue();

@@ -114,6 +114,30 @@ TEST_F(Pointer, ButtonThatComesUpUnderARunOfPressesWaitsForARestOrAMove) {
     EXPECT_EQ(clickAfter(25, {-40, 0}), "a") << "a rest";
 }
 
+TEST_F(Pointer, FaceOfASwitchThatTakesThePlaceOfThePressedOneAnswersAtOnce) {
+    Node& holder = root.add(Vec2{100, 100});
+    Node& on = holder.add<engine::Button>("on", Vec2{100, 100});
+    Node& off = holder.add<engine::Button>("off", Vec2{100, 100}).hide();
+    stage.handlers().add("on", [&] { fired += 'n', engine::showEither(false, on, off); });
+    stage.handlers().add("off", [&] { fired += 'f', engine::showEither(true, on, off); });
+    std::string answers;
+    for (const float x : {20.F, 30.F, 20.F, 10.F}) answers += clickAfter(10, {x, 0});
+    EXPECT_EQ(answers, "nfnf");
+}
+
+TEST_F(Pointer, SecondTapOnACloseDoesNotReachWhatItUncovered) {
+    button(root, 'a');
+    Node& popup = root.add(Vec2{1000, 1000}).takePresses();
+    popup.add<engine::Button>("close", Vec2{100, 100});
+    stage.handlers().add("close", [&] { fired += 'c', popup.hide(); });
+
+    EXPECT_EQ(click({20, 0}), "c");
+    EXPECT_EQ(clickAfter(30, {20, 0}), "") << "half a second later";
+    EXPECT_EQ(clickAfter(30, {20, 0}), "a") << "after a rest";
+    popup.show();
+    EXPECT_EQ(clickAfter(30, {20, 0}), "c") << "a button that stays waits no longer than usual";
+}
+
 /// A window 300 units high, in the middle of the canvas, onto rows 'a' to 'z'. Row 'b' starts in its middle.
 class Scrolling : public Pointer {
 protected:
@@ -132,6 +156,13 @@ TEST_F(Scrolling, WobbleIsAPressAndADragIsNot) {
     EXPECT_EQ(list.offset(), 0);
     EXPECT_EQ(stroke({0, -20}, {0, 20}), "");
     EXPECT_GE(list.offset(), 40);
+}
+
+TEST_F(Scrolling, RowThatADragOrTheWheelBringsUnderTheFingerAnswersAtOnce) {
+    EXPECT_EQ(stroke({0, -80}, {0, 20}), "");
+    EXPECT_EQ(clickAfter(0, {0, -80}), "d") << "it was 'c' when the drag began";
+    send(Kind::Wheel, {0, -80}, -1);
+    EXPECT_EQ(clickAfter(0, {0, -80}), "e");
 }
 
 TEST_F(Scrolling, FlickCoastsToARestUnlessTheListIsHeld) {

@@ -74,12 +74,23 @@ INSTANTIATE_TEST_SUITE_P(Each, DrummingOnThePacket, testing::ValuesIn(surprises)
 using Drumming = GameTest;
 
 TEST_F(Drumming, OnOneButtonBuysUntilTheCashRunsOutAndThenAnswersNothing) {
-    start({{"gamescore", "1200"}});
+    // These reveal the fifth city, whose button lies under the shortfall popup's way to the store.
+    start({{"gamescore", "1200"},
+           {"territoriesLevel0", "3"},
+           {"territoriesLevel1", "3"},
+           {"territoriesLevel2", "3"},
+           {"territoriesPrice4", "100"}});
     press("TeritoryClick");
     wait(0.3);
-    drum(*this, playtest::pixelOf(object("territoriesPrice[0]")), 10);
-    EXPECT_EQ(string("territoriesLevel0"), "4");
+    const Vec2 spot = playtest::pixelOf(object("territoriesPrice[4]"));
+    drum(*this, spot, 12);
+    EXPECT_EQ(string("territoriesLevel4"), "3");
     EXPECT_TRUE(shown("storePopUp"));
+    EXPECT_FALSE(shown("store"));
+
+    const auto* under = dynamic_cast<const engine::Button*>(app().stage().root().hit(app().stage().toCanvas(spot)));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->handler(), "StorePopUPClick");
 }
 
 } // namespace

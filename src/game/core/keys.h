@@ -35,8 +35,8 @@ inline const IntKey dontreset{"dontreset"};                     ///< Packaging s
 inline const IntKey customizeShowAdBtn{"customizeShowAdBtn"};   ///< A packaging video is on offer.
 inline const IntKeys weedpart{"weedpart", 1, strainCount};      ///< That strain is worn.
 
-inline const AmountKeys territoriesLevel{"territoriesLevel", 0, upgradeRows - 1, {}, highestRowLevel};
-inline const AmountKeys operationsLevel{"operationsLevel", 0, upgradeRows - 1, {}, highestRowLevel};
+inline const AmountKeys territoriesLevel{"territoriesLevel", 0, upgradeRows - 1, highestRowLevel};
+inline const AmountKeys operationsLevel{"operationsLevel", 0, upgradeRows - 1, highestRowLevel};
 inline const AmountKeys territoriesPrice{"territoriesPrice", 0, upgradeRows - 1};
 inline const AmountKeys operationsPrice{"operationsPrice", 0, upgradeRows - 1};
 inline const engine::KeyFamily<engine::OptionalAmount> reputationPrice{"reputationPrice", 0, upgradeRows - 1};

@@ -29,25 +29,16 @@ const IntKeys completedmission{"completedmission", 1, missionCount};
 const IntKey excuteonlyoncePrestige{"excuteonlyoncePrestige"};
 } // namespace keys
 
-const Task* firstOpenTask(const engine::Prefs& prefs, int slot) {
-    for (const Task& task : allTasks()) {
-        const bool closed =
-            prefs.isSet(keys::taskDone[task.index()]) || prefs.isSet(keys::completedmission[task.mission]);
-        if (task.number == slot && !closed) return &task;
-    }
-    return nullptr;
+bool MissionRecord::levelIsHighEnough() const {
+    return saved_.get(keys::gamelevel) >= 2;
 }
 
-bool MissionProgress::levelIsHighEnough() const {
-    return prefs_.get(keys::gamelevel) >= 2;
+bool MissionRecord::done(const Task& task) const {
+    return saved_.isSet(keys::taskDone[task.index()]);
 }
 
-bool MissionProgress::done(const Task& task) const {
-    return prefs_.isSet(keys::taskDone[task.index()]);
-}
-
-bool MissionProgress::recorded(const Task& task) const {
-    return prefs_.get(keys::completed[task.index()]) != 0;
+bool MissionRecord::recorded(const Task& task) const {
+    return saved_.get(keys::completed[task.index()]) != 0;
 }
 
 void MissionProgress::record(const Task& task) {
@@ -61,22 +52,22 @@ bool MissionProgress::countOnce(const Task& task) {
     return fresh;
 }
 
-bool MissionProgress::claimed(int mission) const {
-    return prefs_.isSet(keys::completedmission[mission]);
+bool MissionRecord::claimed(int mission) const {
+    return saved_.isSet(keys::completedmission[mission]);
 }
 
 void MissionProgress::claim(int mission) {
     prefs_.set(keys::completedmission[mission], 1);
 }
 
-std::optional<int> MissionProgress::current() const {
+std::optional<int> MissionRecord::current() const {
     for (int mission = 1; mission <= missionCount; ++mission) {
         if (!claimed(mission)) return mission;
     }
     return {};
 }
 
-std::optional<int> MissionProgress::firstFinished() const {
+std::optional<int> MissionRecord::firstFinished() const {
     for (int mission = 1; mission <= missionCount; ++mission) {
         const bool allDone = std::ranges::all_of(tasksOf(mission), [this](const Task& task) { return done(task); });
         if (allDone && !claimed(mission)) return mission;
@@ -84,12 +75,19 @@ std::optional<int> MissionProgress::firstFinished() const {
     return {};
 }
 
-bool MissionProgress::coolingDown() const {
-    return prefs_.get(keys::missionNexttimerbuffer) > 0;
+const Task* MissionRecord::firstOpenTask(int slot) const {
+    for (const Task& task : allTasks()) {
+        if (task.number == slot && !done(task) && !claimed(task.mission)) return &task;
+    }
+    return nullptr;
 }
 
-int MissionProgress::target(const Task& task) const {
-    return prefs_.get(keys::missiontocomplete[task.index()]);
+bool MissionRecord::coolingDown() const {
+    return saved_.get(keys::missionNexttimerbuffer) > 0;
+}
+
+int MissionRecord::target(const Task& task) const {
+    return saved_.get(keys::missiontocomplete[task.index()]);
 }
 
 void MissionProgress::setTarget(const Task& task, int level) {

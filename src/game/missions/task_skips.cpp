@@ -28,7 +28,7 @@ void TaskSkips::bindSlot(int slot) {
 
 // Decides afresh: money and tasks may have changed while the question was open.
 void TaskSkips::skip(int slot) {
-    const Task* task = firstOpenTask(prefs_, slot);
+    const Task* task = uses_.progress.firstOpenTask(slot);
     const Amount& price = uses_.prices.price(slot);
     if (task && uses_.wallet.affordsOrOffersStore(price) && !uses_.progress.recorded(*task)) {
         uses_.wallet.take(price);

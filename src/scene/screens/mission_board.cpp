@@ -131,8 +131,9 @@ void addSkipQuestion(Node& layer, int slot, const engine::Prefs& prefs) {
     // The row's own task may be done by now, and then Yes pays for a later mission's.
     Label& mission = dialog.text({}, 1, theme::headline);
     Label& words = dialog.text({}, 2);
-    everyFrame(words.named(fmt::format("mission{}SkipTask", slot)), [&prefs, slot, &mission, &words] {
-        const game::Task* task = game::firstOpenTask(prefs, slot);
+    const game::MissionRecord record(prefs);
+    everyFrame(words.named(fmt::format("mission{}SkipTask", slot)), [record, slot, &mission, &words] {
+        const game::Task* task = record.firstOpenTask(slot);
         mission.setText(task ? fmt::format("From Mission {}", task->mission) : "Already done!");
         words.setText(task ? task->text : "There is no task left to skip here, so nothing will be charged.");
     });
