@@ -90,7 +90,8 @@ void addWarning(Node& window) {
     Node& delayed = notice.row(theme::touch);
     Node& working = button(delayed, "FBIwaitPopUpClick", "Face them", theme::blue, Dialog::wideButton);
     Node& waiting = buttonFace(delayed, {}, theme::greyed, Dialog::wideButton);
-    Label& seconds = text(waiting, {}, theme::action, 300).between("Hands up... ");
+    const std::string wait = std::to_string(game::spinbonusBtnActDeActFBI::waitSeconds);
+    Label& seconds = text(waiting, wait, theme::action, 300).between("Hands up... ");
     seconds.at({0, 4});
     delayed.attach<game::spinbonusBtnActDeActFBI>(working.named("FBIwaitPopUp.active"),
                                                   waiting.named("FBIwaitPopUp.deactive"), seconds);
