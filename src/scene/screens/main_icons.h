@@ -15,8 +15,8 @@ struct MainIcon {
 
     /// Positions leave room for the banner whether it is there or not, so they count from below the free space.
     static Node& frame(Node& layer) { return layer.add().fillWidth().fillHeight(0, -Layers::bannerHeight); }
-    /// The frame of the bottom row: as wide as its icons need to stand evenly, in the middle, and smaller on a panel
-    /// that is narrower.
+    /// The frame of the bottom row: as wide as its icons need to stand evenly, scaled to the panel's width, so that
+    /// its outer icons line up with those at the sides.
     static Node& dock(Node& layer);
 };
 
