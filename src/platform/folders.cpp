@@ -19,23 +19,23 @@ fs::path pathInEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-fs::path home() {
-    fs::path named = pathInEnvironment("HOME");
-    if (named.is_absolute()) return named;
-    const passwd* const user = getpwuid(getuid());
-    return user ? user->pw_dir : "";
-}
-
 /// The game's part of an XDG base directory, whose variable counts only if it holds an absolute path.
 /// There is none for a user who has no home.
 std::optional<fs::path> userFolder(const char* variable, const fs::path& underHome) {
     const fs::path chosen = pathInEnvironment(variable);
-    const fs::path base = chosen.is_absolute() ? chosen : home() / underHome;
+    const fs::path base = chosen.is_absolute() ? chosen : homeFolder() / underHome;
     if (!base.is_absolute()) return {};
     return base / "leaf-mogul";
 }
 
 } // namespace
+
+fs::path homeFolder() {
+    fs::path named = pathInEnvironment("HOME");
+    if (named.is_absolute()) return named;
+    const passwd* const user = getpwuid(getuid());
+    return user ? user->pw_dir : "";
+}
 
 fs::path assetsFolder() {
     const fs::path programFolder = own(SDL_GetBasePath()).get();

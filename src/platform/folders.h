@@ -5,6 +5,10 @@
 
 namespace platform {
 
+/// HOME if it holds an absolute path, else the one that the system's user database names. Empty for a user who has
+/// none.
+std::filesystem::path homeFolder();
+
 /// The drawings and sounds, of a build or of an installed copy. Throws std::runtime_error if they are missing.
 std::filesystem::path assetsFolder();
 

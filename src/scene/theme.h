@@ -2,7 +2,9 @@
 
 #include "engine/canvas.h"
 
-// The game's look. Lengths are in the main panel's units, of which about 2.3 make a point on a phone.
+// The game's look. Lengths are in the main panel's units, of which a phone shows some 770 to 860 across. A point is
+// that width over the screen's width in points: about 1.9 units at 1080x1920 pixels and 400 an inch (823 units over
+// 432 points), and up to 2.3 on a phone only 360 points wide.
 namespace scene::theme {
 
 using engine::BoxStyle;

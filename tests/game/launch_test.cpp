@@ -1,6 +1,10 @@
+#include "engine/label.h"
 #include "game/game_test.h"
 
 #include <fmt/core.h>
+
+#include <functional>
+#include <regex>
 
 namespace {
 
@@ -89,6 +93,23 @@ TEST_F(Launch, NewGameIsSeededAndShown) {
     }
     EXPECT_NE(phone().music, "");
     EXPECT_TRUE(phone().keptAwake);
+}
+
+// Whatever the rules fill in must be there from the first frame, in sight or not: a label that was filled before the
+// game was seeded says "=W " with no figure. Of those in sight, none is empty.
+TEST_F(Launch, EveryLabelOfANewGameIsFilledBeforeAnyPress) {
+    launch();
+    std::vector<std::string> unfilled;
+    const std::regex noFigure("=W\\s*([^0-9\\s]|$)");
+    const std::function<void(const engine::Node&)> read = [&](const engine::Node& node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+            const std::string& words = label->text();
+            if (std::regex_search(words, noFigure) || (words.empty() && label->visible())) unfilled.push_back(words);
+        }
+        for (const auto& child : node.children()) read(*child);
+    };
+    read(app().stage().root());
+    EXPECT_THAT(unfilled, testing::IsEmpty());
 }
 
 TEST_F(Launch, PlayerComesBackToTheSameGameAndIsPaidNothingForTimeAway) {

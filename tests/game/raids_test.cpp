@@ -75,6 +75,21 @@ TEST_F(Raids, TheNoticeCountsTwoSecondsEachTimeBeforeItsButtonWorks) {
     }
 }
 
+TEST_F(Raids, TheNoticeShownAgainMidCountKeepsItsLabelForTheFirstSecond) {
+    start();
+    call("tempFBI");
+    wait(1.1);
+    call("FBIwaitPopUpClick");
+    wait(0.1);
+    call("tempFBI");
+    wait(0.9);
+    EXPECT_EQ(text("FBIwaitPopUp.timerlabel"), "1");
+    EXPECT_THAT(buttons(), ElementsAre());
+    wait(1.2);
+    EXPECT_EQ(text("FBIwaitPopUp.timerlabel"), "2");
+    press("FBIwaitPopUpClick");
+}
+
 TEST_F(Raids, OneCardCanDrawAnyNumberWhoseFaceShowsInItsOwnPlace) {
     start();
     std::set<std::string> drawn;

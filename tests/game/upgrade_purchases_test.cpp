@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace {
 
 using testing::ElementsAre;
@@ -17,6 +19,13 @@ protected:
     }
 
     std::size_t cashEffects() { return object("myobjectpos5").children().size(); }
+
+    /// The amounts of a family of keys, row by row. They may be too large for an integer.
+    std::vector<long double> amounts(std::string_view family) {
+        std::vector<long double> rows;
+        for (int row = 0; row <= 28; ++row) rows.push_back(std::stold(string(fmt::format("{}{}", family, row))));
+        return rows;
+    }
 
     /// Answers whatever the tutorial, the advertisements and the farm's unlocking put in the way.
     void earnByTapping(int money) {
@@ -50,6 +59,40 @@ TEST_F(UpgradePurchasesTest, ANewPlayerBuysACityADealerAndAGrowPlaceAndCollectsT
     // The city may have paid its second meanwhile.
     EXPECT_THAT(std::stoi(string("gamescore")) - before, testing::AnyOf(40, 41));
     EXPECT_EQ(string("earnedvalue"), "0");
+}
+
+// No single figure of the tables can be checked against itself, but together they follow rules that a slip of one
+// figure breaks: down each list, every row costs and pays more than the row above it of its kind.
+TEST_F(UpgradePurchasesTest, ANewGamesRowsClimbSteadilyDownEachList) {
+    start();
+    const std::vector<long double> cityPrices = amounts("territoriesPrice");
+    const std::vector<long double> citySteps = amounts("territoriesBenifit");
+    for (int row = 1; row <= 28; ++row) {
+        EXPECT_GT(cityPrices[row], cityPrices[row - 1]) << "city " << row;
+        EXPECT_GT(citySteps[row], citySteps[row - 1]) << "city " << row;
+    }
+    // On a scale of powers, no city's price lies more than three times off the line between its neighbours'.
+    for (int row = 1; row < 28; ++row) {
+        const long double line = std::sqrt(cityPrices[row - 1] * cityPrices[row + 1]);
+        EXPECT_THAT(cityPrices[row] / line, testing::AllOf(testing::Ge(1.L / 3), testing::Le(3.L))) << "city " << row;
+    }
+
+    // Grow places alternate between the farm's speed and its capacity.
+    const std::vector<long double> growPrices = amounts("operationsPrice");
+    const std::vector<long double> firstBenefits = amounts("operationsBenifit");
+    for (int row = 0; row <= 28; ++row) {
+        // None costs more than ten times what it first adds, nor less than a tenth.
+        EXPECT_THAT(growPrices[row] / firstBenefits[row], testing::AllOf(testing::Ge(0.1L), testing::Le(10.L)))
+            << "grow place " << row;
+        // The closet is the one that costs less than the row above, the cabin.
+        if (row >= 1 && row != 2) {
+            EXPECT_GT(growPrices[row], growPrices[row - 1]) << "grow place " << row;
+        }
+        if (row >= 2) {
+            EXPECT_GT(growPrices[row], growPrices[row - 2]) << "grow place " << row;
+            EXPECT_GT(firstBenefits[row], firstBenefits[row - 2]) << "grow place " << row;
+        }
+    }
 }
 
 TEST_F(UpgradePurchasesTest, OneShortOfThePriceOnlyOffersTheStoreAndTheExactPriceBuys) {

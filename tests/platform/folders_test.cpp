@@ -3,12 +3,15 @@
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The settings stand for the save here, whose folder would be made in the real home.
+// The settings stand for the save here, whose folder would be made in the real home. That home is the one that the
+// user database names.
 TEST(Folders, AreNotUnderTheWorkingFolderWhenHomeIsEmpty) {
     const ScratchFolder folder;
     fs::create_directories(folder / ".config/leaf-mogul");
@@ -18,7 +21,9 @@ TEST(Folders, AreNotUnderTheWorkingFolderWhenHomeIsEmpty) {
         unsetenv("XDG_CONFIG_HOME");
         setenv("HOME", "", 1);
         const std::optional<fs::path> file = platform::defaultSettingsFile();
-        std::exit(file && file->is_relative() ? EXIT_FAILURE : EXIT_SUCCESS);
+        const passwd* const user = getpwuid(getuid());
+        const bool named = user && platform::homeFolder() == fs::path(user->pw_dir);
+        std::exit(named && !(file && file->is_relative()) ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     // In a process of its own, since it changes the environment.
     EXPECT_EXIT(look(), testing::ExitedWithCode(EXIT_SUCCESS), "");

@@ -9,7 +9,8 @@ void spinbonusBtnActDeActFBI::enable() {
     deactive_.show();
     active_.hide();
     moonActivate(std::chrono::seconds(waitSeconds));
-    show(waitSeconds);
+    // The label keeps what it said until the first second is up.
+    showtimer_ = waitSeconds;
     count_.every(1s, [this] { show(showtimer_ - 1); });
 }
 

@@ -35,16 +35,25 @@ constexpr std::array<Rival, game::rivalCount> rivals{{
 constexpr float spacing = game::Leaderboard::rowSpacing;
 constexpr Vec2 rowSize{0, spacing - 8};
 
+struct RowLook {
+    BoxStyle card;
+    engine::Colour rank;
+    engine::Colour score;
+};
+constexpr RowLook rivalRow{theme::row, theme::bark, theme::pine};
+/// Towards its foot the yellow is too dark for any ink but the darkest.
+constexpr RowLook ownRow{theme::yellow, theme::ink, theme::ink};
+
 /// Returns the label of the row's score.
-Label& dressRow(Node& row, int index, const Rival& who, const BoxStyle& style) {
+Label& dressRow(Node& row, int index, const Rival& who, const RowLook& look) {
     row.at({0, -spacing * static_cast<float>(index)}).fillWidth().named("LeaderBoardObjects", index);
-    row.add<Box>(style).fill();
-    text(row, {}, theme::strong.coloured(theme::bark), 96)
+    row.add<Box>(look.card).fill();
+    text(row, {}, theme::strong.coloured(look.rank), 96)
         .at(anchor::left, {62, 2})
         .named("leaderBoardRankLabels", index);
     picture(row, who.face, 88).at(anchor::left, {162, 2});
     text(row, who.nickname, theme::strong.aligned(TextStyle::Align::Left), 0).at({0, 2}).fillWidth(222, 196);
-    Label& score = text(row, {}, theme::strong.coloured(theme::pine).aligned(TextStyle::Align::Right), 170);
+    Label& score = text(row, {}, theme::strong.coloured(look.score).aligned(TextStyle::Align::Right), 170);
     score.at(anchor::right, {-105, 2});
     return score;
 }
@@ -64,10 +73,10 @@ void addLeaderboardPage(const Sheet& window) {
 
     Node& rows = list.content().add().fillWidth(0, 12);
     for (int index = 0; index < game::rivalCount; ++index) {
-        dressRow(rows.add(rowSize), index, rivals[index], theme::row)
+        dressRow(rows.add(rowSize), index, rivals[index], rivalRow)
             .setText(game::Calculations(game::rivalAmounts[index]));
     }
-    dressRow(rows.add<engine::CentringRow>(rowSize), game::rivalCount, {"icons/app", "You"}, theme::yellow)
+    dressRow(rows.add<engine::CentringRow>(rowSize), game::rivalCount, {"icons/app", "You"}, ownRow)
         .named("leaderBoardPlayerScore");
 
     // Both ends are as long as it takes to bring the first or the last row to the middle.

@@ -17,7 +17,7 @@ void addLevelReward(Node& layer, const engine::Prefs& prefs) {
     sayEither(dialog.text({}, 1), bringsLooks, "New looks are waiting for your packet.", "Your empire keeps growing.")
         .named("claimgiftWords");
     Node& choice = *dialog.choices({{"ClaimRewardClick", {}}}).children().front();
-    sayEither(text(choice, {}, theme::action, 400), bringsLooks, "Claim", "Continue").at({0, 4});
+    sayEither(text(choice, {}, theme::action, 400), bringsLooks, "Claim", "To your packet").at({0, 4});
 }
 
 } // namespace scene

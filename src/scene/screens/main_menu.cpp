@@ -42,7 +42,7 @@ void addBottom(Node& menu) {
         .at(anchor::bottom, {0, (dockHeight - theme::radius) / 2})
         .fillWidth(-theme::radius, -theme::radius)
         .takePresses();
-    Node& frame = MainIcon::frame(bottom);
+    Node& frame = MainIcon::dock(bottom);
     for (const MainIcon& each : {icon::wardrobe, icon::dealers, icon::growPlaces, icon::cities, icon::prestige}) {
         addIcon(frame, each);
     }
@@ -56,6 +56,7 @@ void addClockBadge(Node& frame) {
     Node& clock = frame.add().at(anchor::bottomLeft, {70, 802}).named("autoclickertime").hide();
     picture(clock, "icons/clock", 116);
     picture(clock, "icons/clock_hand", 116).named("clockmovement");
+    text(clock, "Auto", theme::caption, 126).at({0, -66});
     Sprite& mark = picture(clock, "effects/burst", 76);
     mark.setTint(theme::gold);
     text(mark.at({-28, -38}).named("Label2xTimerImage").hide(), "2x", theme::caption, 50);

@@ -70,7 +70,7 @@ void addDrawnCard(Node& window) {
 
 void addWildcardShop(Node& window) {
     Dialog shop(window.add().named("fbiScene3").hide(), "Wildcards", theme::purple);
-    shop.text("Wildcards pay a penalty in place of your cash. A pack is granted as soon as you take it.", 2,
+    shop.text("Wildcards pay a penalty in place of your cash. A pack comes at once, and turns the ads off too.", 2,
               theme::note);
     for (const int count : game::wildcardPacks) {
         Node& row = shop.row(140).add<Box>(theme::inset).fill();
@@ -90,7 +90,8 @@ void addWarning(Node& window) {
     Node& delayed = notice.row(theme::touch);
     Node& working = button(delayed, "FBIwaitPopUpClick", "Face them", theme::blue, Dialog::wideButton);
     Node& waiting = buttonFace(delayed, {}, theme::greyed, Dialog::wideButton);
-    Label& seconds = text(waiting, {}, theme::action, 300).between("Hands up... ");
+    const std::string wait = std::to_string(game::spinbonusBtnActDeActFBI::waitSeconds);
+    Label& seconds = text(waiting, wait, theme::action, 300).between("Hands up... ");
     seconds.at({0, 4});
     delayed.attach<game::spinbonusBtnActDeActFBI>(working.named("FBIwaitPopUp.active"),
                                                   waiting.named("FBIwaitPopUp.deactive"), seconds);

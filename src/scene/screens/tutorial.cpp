@@ -21,9 +21,9 @@ void addLesson(Dialog& dialog, const char* icon, const char* heading, std::strin
         .fillWidth(156, 12);
 }
 
-/// A copy of an icon over the backdrop, where the real one is, with an arrow at it.
+/// A copy of an icon of the bottom row over the backdrop, where the real one is, with an arrow at it.
 void pointAt(Node& screen, const MainIcon& icon) {
-    Node& copy = MainIcon::frame(screen).add().at(icon.corner, icon.position).named(std::string(icon.name) + "TUT");
+    Node& copy = MainIcon::dock(screen).add().at(icon.corner, icon.position).named(std::string(icon.name) + "TUT");
     picture(copy, "scenery/glow", 220).at({0, 14});
     dressIcon(copy, icon.picture, icon.caption);
     throb(picture(copy, "icons/arrow_down", 84).at({0, 122}), 1.2F);

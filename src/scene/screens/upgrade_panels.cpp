@@ -88,8 +88,8 @@ void addCover(Node& slot) {
 }
 
 /// All of a row but its lines of text. A row and its cover share one place, so a reveal moves nothing.
-ListRow addRow(Node& content, const Panel& panel, int index, std::string_view handler,
-               std::function<bool()> affordable) {
+ListRow addRow(Node& content, const Panel& panel, int index, std::string_view handler, std::function<bool()> affordable,
+               std::function<bool()> priced = {}) {
     const std::string arrays = panel.arrays;
     const int element = index - panel.reveal.groupSize;
     Node& slot = ListRow::slot(content, index);
@@ -102,7 +102,9 @@ ListRow addRow(Node& content, const Panel& panel, int index, std::string_view ha
     Node& plate = row.picture(panel.pictures[index], 16);
     Node& level = plate.add<Box>(theme::rounded(theme::well), Vec2{92, 34}).at(anchor::bottom, {0, 8});
     text(level, {}, theme::gain.coloured(theme::white), 80).between("Lv ").named(arrays + "Level", index);
-    PriceButton(row.end(), handler, "effects/coin", std::move(affordable)).price.named(arrays + "Price", index);
+    const PriceButton buy(row.end(), handler, "effects/coin", std::move(affordable));
+    buy.price.named(arrays + "Price", index);
+    if (priced) buy.onlyWhilePriced(std::move(priced));
     row.highlight().named(arrays + "TransperntBox", index);
     return row;
 }
@@ -147,15 +149,18 @@ void addDealers(Node& layer, const engine::Prefs& prefs) {
     Node& content = addList(sheet.well(), dealerPanel);
     for (int index = 0; index < game::upgradeRows; ++index) {
         const game::Dealer& dealer = game::dealerTable[index];
-        ListRow row = addRow(content, dealerPanel, index, dealer.handler, [&prefs, index] {
-            const engine::OptionalAmount price = prefs.get(keys::reputationPrice[index]);
-            return prefs.isSet(keys::reputationlock[index]) && price && prefs.get(keys::gamescore) >= *price;
-        });
+        const auto maxed = [&prefs, index] { return !prefs.get(keys::reputationPrice[index]); };
+        ListRow row = addRow(
+            content, dealerPanel, index, dealer.handler,
+            [&prefs, index] {
+                const engine::OptionalAmount price = prefs.get(keys::reputationPrice[index]);
+                return prefs.isSet(keys::reputationlock[index]) && price && prefs.get(keys::gamescore) >= *price;
+            },
+            [maxed] { return !maxed(); });
         row.line(dealer.title, theme::strong, 35);
         Node& benefit = row.line({}, theme::gain, -17, 2).fillWidth(58, 0).named("reputationBenifit", index);
         Node& coin = picture(benefit, "effects/coin", 48).at(anchor::left, {-34, 0});
-        showWhile(picture(coin, "icons/check", 50),
-                  [&prefs, index] { return !prefs.get(keys::reputationPrice[index]); });
+        showWhile(picture(coin, "icons/check", 50), maxed);
         Node& lock = row.middle(-18, 56).named("reputationLock", index);
         picture(lock, "icons/lock", 52).at(anchor::left, {24, 0});
         text(lock, "Max the dealer above", theme::note.aligned(TextStyle::Align::Left), 0).fillWidth(58, 0);

@@ -2,6 +2,7 @@
 
 #include "scene/pictures.h"
 #include "scene/screens/screens.h"
+#include "scene/strains.h"
 #include "scene/widgets/behaviours.h"
 #include "scene/widgets/list_row.h"
 #include "scene/widgets/packet_look.h"
@@ -20,8 +21,9 @@ constexpr float footerHeight = 204;
 
 /// What the player calls each family.
 constexpr std::array<std::string_view, game::family::count> familyCaptions{"Top", "Cover", "Body", "Weed"};
-constexpr std::array<std::string_view, game::family::count> familyRoles{"Seals the packet", "Wraps the packet",
-                                                                        "Holds the goods", "Has its own click effect"};
+/// A strain says what its clicks do instead.
+constexpr std::array<std::string_view, game::family::weed> familyRoles{"Seals the packet", "Wraps the packet",
+                                                                       "Holds the goods"};
 
 void addItemRow(Node& content, std::string_view list, int index, const game::Item& item) {
     const auto array = [list](const char* part) { return fmt::format("custom{}{}", list, part); };
@@ -31,7 +33,9 @@ void addItemRow(Node& content, std::string_view list, int index, const game::Ite
     Node& unlockAt = row.line(fmt::format("Unlock at level {}", item.level), theme::gain.coloured(theme::blood), -20)
                          .fillWidth(42, 0);
     picture(unlockAt.named(array("UnlockAtLabel"), index), "icons/lock", 36).at(anchor::left, {-26, 0});
-    showWhile(row.line(familyRoles[item.family], theme::note, -20), [&unlockAt] { return !unlockAt.active(); });
+    const std::string_view role =
+        item.family == game::family::weed ? strainLooks.at(item.number - 1).effect : familyRoles[item.family];
+    showWhile(row.line(role, theme::note, -20), [&unlockAt] { return !unlockAt.active(); });
 
     Node& state = row.end();
     state.add<Sprite>("btn_Get", ListRow::buttonSize).named(array("PriceSprite"), index);

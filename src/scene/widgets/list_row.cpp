@@ -9,6 +9,8 @@ constexpr float rowGap = 8;
 constexpr float platePadding = 5;
 /// The middle of the card's face, which its lip pushes up.
 constexpr float faceY = 2;
+/// Of a price that follows its currency's picture.
+constexpr Vec2 pricePlace{22, 0};
 
 Button& greyable(Node& parent, std::string_view handler, std::function<bool()> affordable) {
     Button& made = button(parent, handler, {}, theme::greyed, ListRow::buttonSize);
@@ -51,12 +53,20 @@ Node& ListRow::end() {
     return card_.add(buttonSize).at(anchor::right, {-theme::gap - buttonSize.x / 2, faceY});
 }
 
-PriceButton::PriceButton(Node& parent, std::string_view handler, std::string_view currency,
+PriceButton::PriceButton(Node& parent, std::string_view handler, std::string_view picture,
                          std::function<bool()> affordable)
     : button(greyable(parent, handler, std::move(affordable))), tag(button.add().at({0, 4})),
-      price(text(tag, {}, theme::outlined(30), 128)) {
-    picture(tag, currency, 44).at({-63, 0});
-    price.at({22, 0});
+      currency(scene::picture(tag, picture, 44)), price(text(tag, {}, theme::outlined(30), 128)) {
+    currency.at({-63, 0});
+    price.at(pricePlace);
+}
+
+void PriceButton::onlyWhilePriced(std::function<bool()> priced) const {
+    everyFrame(tag, [&currency = currency, &price = price, priced = std::move(priced)] {
+        const bool hasPrice = priced();
+        currency.setActive(hasPrice);
+        price.at(hasPrice ? pricePlace : Vec2{});
+    });
 }
 
 } // namespace scene

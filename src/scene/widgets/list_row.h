@@ -35,10 +35,15 @@ private:
 /// A button with a picture of the currency and a price, greyed while `affordable` says no. It can be pressed either
 /// way.
 struct PriceButton {
-    PriceButton(Node& parent, std::string_view handler, std::string_view currency, std::function<bool()> affordable);
+    /// `picture` is the currency's.
+    PriceButton(Node& parent, std::string_view handler, std::string_view picture, std::function<bool()> affordable);
+
+    /// While `priced` says no, the price stands alone in the middle: a maxed row's "-" shows no coin.
+    void onlyWhilePriced(std::function<bool()> priced) const;
 
     Button& button;
     Node& tag; ///< The picture and the price.
+    Sprite& currency;
     Label& price;
 };
 
