@@ -60,6 +60,9 @@ TEST_F(Saving, DamagedValueStopsTheLaunchAndIsLeftAsItWas) {
         {"territoriesLevel1", "999999999999"},
         {"operationsLevel28", 2147483647},
         {"territoriesLevel0", "-2147483647"},
+        {"territoriesPrice0", "-1000000"},
+        {"earnedvalue", "-5"},
+        {"reputationPrice3", "-80"},
     };
     for (const auto& [key, damage] : cases) {
         SCOPED_TRACE(key);
