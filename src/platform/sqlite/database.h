@@ -62,6 +62,8 @@ public:
     bool hasRows(const char* query) { return prepare(query).step(); }
     /// Either the system does not allow writing, or, once it has been read, the file's own header.
     bool readOnly() const;
+    /// Whether the file has been deleted, or another put in its place, since it was opened.
+    bool hasMoved() const;
     /// Undoes the open transaction, if there is one.
     void rollBack() noexcept;
     /// Whether closing folds the write-ahead log into the file.
