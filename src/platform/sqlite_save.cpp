@@ -130,7 +130,8 @@ SqliteSave::Statements SqliteSave::prepareForWriting() {
     database_.setCheckpointOnClose(true);
     return {
         .begin = database_.prepare("BEGIN IMMEDIATE"),
-        .put = database_.prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2"),
+        .update = database_.prepare("UPDATE prefs SET value = ?2 WHERE key = ?1"),
+        .insert = database_.prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2)"),
         .remove = database_.prepare("DELETE FROM prefs WHERE key = ?1"),
         .commit = database_.prepare("COMMIT"),
     };
@@ -145,14 +146,20 @@ void SqliteSave::write(const engine::SaveChanges& changes) {
     for (const auto& [key, value] : changes.entries) {
         if (key == digestKey) continue;
         if (value) {
-            statements_->put.bindText(1, key).bindValue(2, *value).run();
+            put(key, *value);
         } else {
             statements_->remove.bindText(1, key).run();
         }
         digest_->set(key, value);
     }
-    statements_->put.bindText(1, digestKey).bindValue(2, digest_->sum()).run();
+    put(digestKey, digest_->sum());
     statements_->commit.run();
+}
+
+// Most commits change keys that are there already, and this is the quickest way to do so.
+void SqliteSave::put(std::string_view key, const engine::SavedValue& value) {
+    statements_->update.bindText(1, key).bindValue(2, value).run();
+    if (database_.changes() == 0) statements_->insert.bindText(1, key).bindValue(2, value).run();
 }
 
 engine::SaveError SqliteSave::notWritten(std::string_view cause) const {

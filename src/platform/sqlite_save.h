@@ -28,7 +28,8 @@ public:
 private:
     struct Statements {
         Statement begin;
-        Statement put;
+        Statement update;
+        Statement insert;
         Statement remove;
         Statement commit;
     };
@@ -38,6 +39,7 @@ private:
     engine::SavedValues readTable();
     Statements prepareForWriting();
     void write(const engine::SaveChanges& changes);
+    void put(std::string_view key, const engine::SavedValue& value);
     engine::SaveError notWritten(std::string_view cause) const;
 
     std::filesystem::path file_;

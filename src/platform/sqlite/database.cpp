@@ -87,6 +87,10 @@ void Database::execute(const char* sql) {
     check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+int Database::changes() const {
+    return sqlite3_changes(handle_.get());
+}
+
 bool Database::readOnly() const {
     return sqlite3_db_readonly(handle_.get(), "main") == 1;
 }

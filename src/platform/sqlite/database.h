@@ -60,6 +60,8 @@ public:
     Statement prepare(const char* sql);
     void execute(const char* sql);
     bool hasRows(const char* query) { return prepare(query).step(); }
+    /// The rows that the last statement inserted, changed or deleted.
+    int changes() const;
     /// Either the system does not allow writing, or, once it has been read, the file's own header.
     bool readOnly() const;
     /// Whether the file has been deleted, or another put in its place, since it was opened.

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -23,7 +23,11 @@ public:
     std::int64_t sum() const { return static_cast<std::int64_t>(sum_); }
 
 private:
-    std::map<std::string, std::uint64_t, std::less<>> rows_;
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    std::unordered_map<std::string, std::uint64_t, NameHash, std::equal_to<>> rows_;
     std::uint64_t sum_ = 0;
 };
 
