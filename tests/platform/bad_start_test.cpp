@@ -52,8 +52,9 @@ TEST(BadStart, EndsWithOneMessageAndAFailure) {
 
 // On a disk of its own: a small one in memory, in a namespace of mounts that ends with the test.
 TEST(BadStart, OnAFullDiskSaysSoAndLeavesNothingBesideTheSave) {
-    if (Process({"unshare", "--map-root-user", "--mount", "true"}).wait() != 0)
+    if (Process({"unshare", "--map-root-user", "--mount", "true"}).wait() != 0) {
         GTEST_SKIP() << "no namespace of mounts";
+    }
     const ScratchFolder folder;
     platform::SqliteSave(folder / "save.db").commit({false, {{"gamescore", "5000"}}});
     std::filesystem::create_directory(folder / "disk");

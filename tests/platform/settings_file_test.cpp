@@ -59,7 +59,7 @@ TEST(SettingsFile, MustBeAnOrdinaryFile) {
     std::filesystem::create_directory(folder / "folder.toml");
     ASSERT_EQ(mkfifo((folder / "pipe.toml").c_str(), 0600), 0);
     for (const auto& [name, fault] : {std::pair{"folder.toml", "is a folder"}, {"pipe.toml", "not an ordinary file"}}) {
-        EXPECT_THAT([&] { readSettings(folder / name, defaults); },
+        EXPECT_THAT([file = folder / name] { readSettings(file, defaults); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(name), HasSubstr(fault))));
     }
 }

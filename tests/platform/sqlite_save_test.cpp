@@ -172,7 +172,7 @@ TEST_F(SqliteSaveTest, OpensOnlyAnOrdinaryFileAndLeavesNothingBesideWhatItRefuse
 
     for (const auto& [name, reason] :
          {std::pair{"folder.db", "cannot be opened"}, {"pipe.db", "not an ordinary file"}}) {
-        EXPECT_THAT([&] { SqliteSave{folder / name}; }, ThrowsMessage<SaveError>(HasSubstr(reason)));
+        EXPECT_THAT([file = folder / name] { SqliteSave{file}; }, ThrowsMessage<SaveError>(HasSubstr(reason)));
     }
     EXPECT_THAT([&] { SqliteSave(folder / "notes.db").load(); }, ThrowsMessage<SaveError>(HasSubstr("not a database")));
     EXPECT_EQ(filesIn(file.parent_path()), before);

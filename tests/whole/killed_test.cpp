@@ -74,8 +74,9 @@ void prepare(const fs::path& save) {
 
 std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
     std::uint32_t number = 0;
-    for (std::size_t byte = at; byte < at + 4; ++byte)
+    for (std::size_t byte = at; byte < at + 4; ++byte) {
         number = number << 8U | static_cast<unsigned char>(bytes.at(byte));
+    }
     return number;
 }
 
