@@ -45,6 +45,7 @@ private:
     std::filesystem::path file_;
     /// Closed after the database: closing any other descriptor of the file would drop the locks that SQLite holds.
     std::optional<FileLock> lock_;
+    /// Also closed after the database, to take away what it could not use.
     std::optional<LogFiles> logFiles_;
     Database database_;
     bool openedForWriting_ = !database_.readOnly();
