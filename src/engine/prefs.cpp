@@ -24,7 +24,8 @@ std::optional<std::string> faultOf(const KeyRegistry::Entry& key, const SavedVal
 
     const OptionalAmount amount = text ? parseAmount(*text) : Amount(std::get<std::int64_t>(value));
     if (!amount) return holds("no decimal integer");
-    if (key.most && (*amount < 0 || *amount > *key.most)) return holds("a number that no game reaches");
+    if (*amount < 0) return holds("a negative amount");
+    if (key.most && *amount > *key.most) return holds("a number that no game reaches");
     return {};
 }
 

@@ -60,7 +60,14 @@ void readDocument(const toml::table& document, engine::Settings& settings) {
 } // namespace
 
 engine::Settings readSettings(const std::filesystem::path& file, engine::Settings defaults) {
-    if (std::filesystem::is_directory(file)) throw std::runtime_error(file.string() + ": is a folder, not a file");
+    namespace fs = std::filesystem;
+    // Reading a pipe or a device might never end. A file that cannot be reached is left to the parser to report.
+    std::error_code unreachable;
+    const fs::file_status status = fs::status(file, unreachable);
+    if (fs::is_directory(status)) throw std::runtime_error(file.string() + ": is a folder, not a file");
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw std::runtime_error(file.string() + ": is not an ordinary file");
+    }
     try {
         readDocument(toml::parse_file(file.string()), defaults);
         return defaults;

@@ -3,6 +3,8 @@
 #include "engine/save_store.h"
 #include "platform/sqlite/database.h"
 #include "platform/sqlite/file_lock.h"
+#include "platform/sqlite/log_files.h"
+#include "platform/sqlite/row_digest.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +12,8 @@
 
 namespace platform {
 
-/// The save as one SQLite table. Nothing is written before the first commit, so a refused file stays as it was.
+/// The save as one SQLite table, with a digest of its rows that every commit brings up to date. Nothing is written
+/// before the first commit, so a refused file stays as it was.
 class SqliteSave : public engine::SaveStore {
 public:
     /// In memory.
@@ -25,21 +28,30 @@ public:
 private:
     struct Statements {
         Statement begin;
-        Statement put;
+        Statement update;
+        Statement insert;
         Statement remove;
         Statement commit;
     };
 
     bool passesIntegrityCheck();
+    bool hasOnlyTheGamesTable();
     engine::SavedValues readTable();
     Statements prepareForWriting();
     void write(const engine::SaveChanges& changes);
+    void put(std::string_view key, const engine::SavedValue& value);
+    engine::SaveError notWritten(std::string_view cause) const;
 
     std::filesystem::path file_;
+    /// Closed after the database: closing any other descriptor of the file would drop the locks that SQLite holds.
     std::optional<FileLock> lock_;
+    /// Also closed after the database, to take away what it could not use.
+    std::optional<LogFiles> logFiles_;
     Database database_;
     bool openedForWriting_ = !database_.readOnly();
     std::optional<Statements> statements_;
+    /// Of what was last read, and what has been committed since. None until it has been read.
+    std::optional<RowDigest> digest_;
 };
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "game/core/keys.h"
 #include "game/game_test.h"
 
 #include <array>
@@ -52,7 +53,9 @@ TEST_F(Offers, EachMoneyPackGrantsWhatItAnnouncesFromOneEndOfABandToTheOther) {
 }
 
 TEST_F(Offers, MoneyBelowZeroGetsNoPackButTheRestOfTheOffer) {
-    start({{"gamescore", "-5"}});
+    start();
+    // No save holds it, but the rules still guard against it.
+    app().prefs().set(game::keys::gamescore, -5);
     call("bestDealNoAutoClickerClick");
     EXPECT_EQ(string("gamescore"), "-5");
     EXPECT_EQ(string("totalhrs"), "120");

@@ -1,3 +1,4 @@
+#include "game/core/keys.h"
 #include "game/game_test.h"
 
 #include <fmt/core.h>
@@ -74,7 +75,8 @@ TEST_F(Prestige, MoneyPastAMilestoneSkipsItUntilTheLastIsClaimed) {
     start();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.money);
-        set("gamescore", each.money);
+        // Set in the game itself, since no save holds the negative amount.
+        app().prefs().set(game::keys::gamescore, engine::Amount(each.money, 10));
         for (const int button : each.newlyClaimed) set(milestone(button), 1);
         press("promtAtBongPopup");
         EXPECT_EQ(text("targetpresstigeLabel"), each.target);

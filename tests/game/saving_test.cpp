@@ -60,6 +60,9 @@ TEST_F(Saving, DamagedValueStopsTheLaunchAndIsLeftAsItWas) {
         {"territoriesLevel1", "999999999999"},
         {"operationsLevel28", 2147483647},
         {"territoriesLevel0", "-2147483647"},
+        {"territoriesPrice0", "-1000000"},
+        {"earnedvalue", "-5"},
+        {"reputationPrice3", "-80"},
     };
     for (const auto& [key, damage] : cases) {
         SCOPED_TRACE(key);
@@ -114,6 +117,26 @@ TEST(SaveFile, ThatIsNoDatabaseOrIsInUseStopsTheLaunch) {
     game.launch();
     PlayedGame second({.save = folder / "save.db"});
     EXPECT_THAT([&] { second.launch(); }, ThrowsMessage<engine::SaveError>(HasSubstr("another copy")));
+}
+
+TEST(SaveFile, ThatIsDeletedOrReplacedWhileTheGameRunsCannotBeSavedTo) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        const ScratchFolder folder;
+        const std::filesystem::path file = folder / "save.db";
+        PlayedGame game({.save = file});
+        game.start();
+        game.tap();
+        if (replaced) {
+            std::filesystem::rename(folder.write("synced.db", ""), file);
+        } else {
+            std::filesystem::remove(file);
+        }
+        game.tap();
+        EXPECT_TRUE(game.shown("saveWarning"));
+        EXPECT_EQ(game.text("saveWarningCause"), "it has been moved or deleted");
+        EXPECT_THAT([&] { game.quit(); }, ThrowsMessage<std::runtime_error>(HasSubstr("could not be saved")));
+    }
 }
 
 struct FillingDisk : platform::SqliteSave {

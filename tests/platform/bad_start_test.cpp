@@ -1,3 +1,4 @@
+#include "platform/sqlite_save.h"
 #include "support/process.h"
 #include "support/scratch_folder.h"
 
@@ -47,6 +48,24 @@ TEST(BadStart, EndsWithOneMessageAndAFailure) {
         EXPECT_THAT(game.errors(), HasSubstr(bad.message));
         EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
     }
+}
+
+// On a disk of its own: a small one in memory, in a namespace of mounts that ends with the test.
+TEST(BadStart, OnAFullDiskSaysSoAndLeavesNothingBesideTheSave) {
+    if (Process({"unshare", "--map-root-user", "--mount", "true"}).wait() != 0) {
+        GTEST_SKIP() << "no namespace of mounts";
+    }
+    const ScratchFolder folder;
+    platform::SqliteSave(folder / "save.db").commit({false, {{"gamescore", "5000"}}});
+    std::filesystem::create_directory(folder / "disk");
+    const char* const script = R"(mount -t tmpfs -o size=256k tmpfs "$1" && cp "$2" "$1" && cd "$1" &&
+        { cat /dev/zero > filler 2> /dev/null; env -i HOME="$1" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$3" --save save.db; ls -A; })";
+
+    Process game({"unshare", "--map-root-user", "--mount", "sh", "-c", script, "sh", folder / "disk",
+                  folder / "save.db", GAME_PROGRAM});
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.errors(), HasSubstr("save.db cannot be read: the disk is full."));
+    EXPECT_EQ(game.output(), "filler\nsave.db\n");
 }
 
 } // namespace

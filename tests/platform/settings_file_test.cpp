@@ -3,6 +3,7 @@
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST(SettingsFile, NamesTheFileAndLineOfAFault) {
         const auto file = folder.write("settings.toml", bad.contents);
         EXPECT_THAT([&] { readSettings(file, defaults); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(bad.place), HasSubstr(bad.fault))));
+    }
+}
+
+TEST(SettingsFile, MustBeAnOrdinaryFile) {
+    const ScratchFolder folder;
+    std::filesystem::create_directory(folder / "folder.toml");
+    ASSERT_EQ(mkfifo((folder / "pipe.toml").c_str(), 0600), 0);
+    for (const auto& [name, fault] : {std::pair{"folder.toml", "is a folder"}, {"pipe.toml", "not an ordinary file"}}) {
+        EXPECT_THAT([file = folder / name] { readSettings(file, defaults); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(name), HasSubstr(fault))));
     }
 }
 

@@ -4,6 +4,9 @@
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <set>
 
 namespace {
 
@@ -19,10 +22,20 @@ using testing::ThrowsMessage;
 
 const engine::AmountKey money("money");
 
+const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
+
+/// All that lies in a folder and those within it.
+std::set<fs::path> filesIn(const fs::path& folder) {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) files.insert(entry.path());
+    return files;
+}
+
 class SqliteSaveTest : public testing::Test {
 protected:
     void expectRefusedAndUntouched(const std::string& reason) const {
         const std::string before = contentsOf(file);
+        const std::set<fs::path> filesBefore = filesIn(file.parent_path());
         const auto launch = [&] {
             SqliteSave save(file);
             const engine::Prefs prefs(save);
@@ -30,6 +43,7 @@ protected:
         EXPECT_THAT(launch, ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr(reason),
                                                            HasSubstr("To start afresh"), HasSubstr("save.db-wal"))));
         EXPECT_TRUE(contentsOf(file) == before) << "the file was changed";
+        EXPECT_EQ(filesIn(file.parent_path()), filesBefore);
     }
 
     ScratchFolder folder;
@@ -58,10 +72,15 @@ TEST_F(SqliteSaveTest, RefusesAFileThatIsNotADatabase) {
 }
 
 TEST_F(SqliteSaveTest, RefusesADatabaseThatIsNotASoundSave) {
-    const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
     const std::pair<std::string, std::string> cases[]{
         {"CREATE TABLE recipes(name)", "another program's database"},
-        {"CREATE TABLE prefs(key, value)", "another program's database"},
+        {"CREATE TABLE prefs(key, value)", "not as the game"},
+        {"CREATE TABLE prefs(key BLOB PRIMARY KEY, value)", "not as the game"},
+        {"CREATE TABLE prefs(key TEXT, value, PRIMARY KEY(key, value))", "not as the game"},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)", "not as the game"},
+        {table + "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key = 'level'; END",
+         "not as the game"},
+        {table + "CREATE TABLE notes(text)", "not as the game"},
         {table + "INSERT INTO prefs VALUES('level', 1.5)", "level"},
         {table + "INSERT INTO prefs VALUES('money', '12x')", "money"},
     };
@@ -73,8 +92,8 @@ TEST_F(SqliteSaveTest, RefusesADatabaseThatIsNotASoundSave) {
     }
 }
 
-TEST_F(SqliteSaveTest, RefusesFlippedBitsThatWouldLoseLaterCommits) {
-    SqliteSave(file).commit({false, {{"money", "5000"}}});
+TEST_F(SqliteSaveTest, RefusesFlippedBits) {
+    SqliteSave(file).commit({false, {{"money", "5000"}, {"tutorialDone", 1}}});
     const std::string sound = contentsOf(file);
     const struct {
         std::size_t byte;
@@ -84,6 +103,9 @@ TEST_F(SqliteSaveTest, RefusesFlippedBitsThatWouldLoseLaterCommits) {
         {sound.find("money5000"), 2, "integrity"},
         {104, 2, "integrity"}, // The count of tables and indexes, so that it passes for a new save.
         {18, 4, "header"},     // The version of the format that it takes to write the file.
+        // A record's header gives the integers 1 and 0 types of their own, and SQLite's check cannot tell them apart.
+        {sound.find("\x03\x25\x09tutorialDone") + 2, 1, "digest"},
+        {sound.find("money5000") + 8, 1, "digest"}, // A digit of a value.
     };
     for (const auto& [byte, bit, reason] : cases) {
         SCOPED_TRACE(byte);
@@ -92,6 +114,17 @@ TEST_F(SqliteSaveTest, RefusesFlippedBitsThatWouldLoseLaterCommits) {
         folder.write("save.db", flipped);
         expectRefusedAndUntouched(reason);
     }
+}
+
+TEST_F(SqliteSaveTest, GivesTheSaveOfAnEarlierVersionADigestAtItsFirstCommit) {
+    Database(file).execute((table + "INSERT INTO prefs VALUES('money', '5000')").c_str());
+    {
+        SqliteSave save(file);
+        EXPECT_EQ(save.load(), (SavedValues{{"money", "5000"}}));
+        save.commit({false, {{"level", 2}}});
+    }
+    Database(file).execute("UPDATE prefs SET value = '9000' WHERE key = 'money'");
+    expectRefusedAndUntouched("digest");
 }
 
 TEST_F(SqliteSaveTest, DoesNotCallASoundSaveDamagedWhileAnotherProgramHasItLocked) {
@@ -107,6 +140,7 @@ TEST_F(SqliteSaveTest, LeavesTheLogOfAKilledGameAloneWhenItRefusesTheSave) {
     running.commit({false, {{"money", "lots"}}});
     fs::copy(folder / "running.db", file);
     fs::copy(folder / "running.db-wal", folder / "save.db-wal");
+    fs::copy(folder / "running.db-shm", folder / "save.db-shm");
 
     expectRefusedAndUntouched("money");
     EXPECT_TRUE(contentsOf(folder / "save.db-wal") == contentsOf(folder / "running.db-wal"));
@@ -114,14 +148,34 @@ TEST_F(SqliteSaveTest, LeavesTheLogOfAKilledGameAloneWhenItRefusesTheSave) {
 
 TEST_F(SqliteSaveTest, RefusesASecondCopyButNotAReader) {
     const fs::path alias = folder / "alias.db";
+    const fs::path twin = folder / "twin.db";
     fs::create_symlink(file, alias);
     {
         SqliteSave first(file);
         first.commit({false, {{"level", 3}}});
-        EXPECT_THAT([&] { SqliteSave second(alias); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
+        fs::create_hard_link(file, twin);
+        for (const fs::path& other : {alias, twin}) {
+            EXPECT_THAT([&] { SqliteSave second(other); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
+        }
         EXPECT_TRUE(Database(file).hasRows("SELECT 1 FROM prefs WHERE value = 3"));
     }
     EXPECT_NO_THROW(SqliteSave{alias});
+    EXPECT_EQ(filesIn(file.parent_path()), (std::set{alias, file, twin})) << "nothing is left beside the save";
+}
+
+TEST_F(SqliteSaveTest, OpensOnlyAnOrdinaryFileAndLeavesNothingBesideWhatItRefuses) {
+    fs::create_directory(folder / "folder.db");
+    ASSERT_EQ(mkfifo((folder / "pipe.db").c_str(), 0600), 0);
+    fs::create_directory(folder / "elsewhere");
+    fs::create_symlink(folder.write("elsewhere/notes.txt", "These are my holiday notes."), folder / "notes.db");
+    const std::set<fs::path> before = filesIn(file.parent_path());
+
+    for (const auto& [name, reason] :
+         {std::pair{"folder.db", "cannot be opened"}, {"pipe.db", "not an ordinary file"}}) {
+        EXPECT_THAT([file = folder / name] { SqliteSave{file}; }, ThrowsMessage<SaveError>(HasSubstr(reason)));
+    }
+    EXPECT_THAT([&] { SqliteSave(folder / "notes.db").load(); }, ThrowsMessage<SaveError>(HasSubstr("not a database")));
+    EXPECT_EQ(filesIn(file.parent_path()), before);
 }
 
 TEST_F(SqliteSaveTest, AFailedCommitStoresNothingAndCanBeRetried) {
@@ -133,7 +187,7 @@ TEST_F(SqliteSaveTest, AFailedCommitStoresNothingAndCanBeRetried) {
 
     const engine::SaveChanges purchase{false, {{"money", "20"}, {"city", 1}}};
     EXPECT_THAT([&] { save.commit(purchase); }, ThrowsMessage<SaveError>(HasSubstr("disk full")));
-    EXPECT_EQ(save.load(), (SavedValues{{"money", "100"}}));
+    EXPECT_FALSE(saboteur.hasRows("SELECT 1 FROM prefs WHERE key = 'city' OR value = '20'"));
 
     saboteur.execute("DROP TRIGGER full");
     save.commit(purchase);

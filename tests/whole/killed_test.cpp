@@ -2,7 +2,6 @@
 //     KILLS=200 build/whole_tests --gtest_filter='Killed*'
 
 #include "engine/random.h"
-#include "platform/sqlite/database.h"
 #include "playtest/playtest.h"
 #include "support/desktop.h"
 #include "whole/from_environment.h"
@@ -10,7 +9,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -71,19 +72,38 @@ void prepare(const fs::path& save) {
     game.quit();
 }
 
-// A kill loses what the next commit would have added. So a record of what each commit added to the earnings shows the
-// most that any kill could have lost, in game time, however slow the machine is.
-void recordEarnings(const fs::path& save) {
-    platform::Database(save).execute("CREATE TABLE earnings(added);"
-                                     "CREATE TRIGGER earned AFTER UPDATE ON prefs WHEN new.key = 'FBIscore' "
-                                     "BEGIN INSERT INTO earnings VALUES(new.value - old.value); END");
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (std::size_t byte = at; byte < at + 4; ++byte) {
+        number = number << 8U | static_cast<unsigned char>(bytes.at(byte));
+    }
+    return number;
 }
 
+// A kill loses what the next commit would have added. So what each commit added to the earnings shows the most that
+// any kill could have lost, in game time, however slow the machine is. The log that the killed game left holds every
+// commit: cut after one, it gives the save as that commit left it. The log has a header of 32 bytes, and then frames of
+// a page each behind a header of 24, whose second word is not 0 where a commit ends and whose salts are the log's own.
 std::int64_t mostEarnedInOneCommit(const fs::path& save) {
-    platform::Database database(save);
-    platform::Statement most = database.prepare("SELECT max(added) FROM earnings");
-    most.step();
-    return std::stoll(most.text(0));
+    const std::string log = contentsOf(fs::path(save) += "-wal");
+    const std::size_t frame = 24 + bigEndian(log, 8);
+    const fs::path then = fs::path(save) += "-then.db";
+    const auto earnedBy = [&](std::size_t end) {
+        fs::copy_file(save, then, fs::copy_options::overwrite_existing);
+        std::ofstream(fs::path(then) += "-wal", std::ios::binary) << log.substr(0, end);
+        return std::stoll(savedText(then, "FBIscore"));
+    };
+
+    std::int64_t most = 0;
+    std::int64_t earned = earnedBy(0);
+    for (std::size_t end = 32 + frame; end <= log.size() && log.compare(end - frame + 8, 8, log, 16, 8) == 0;
+         end += frame) {
+        if (bigEndian(log, end - frame + 4) == 0) continue;
+        const std::int64_t next = earnedBy(end);
+        most = std::max(most, next - earned);
+        earned = next;
+    }
+    return most;
 }
 
 void expectWholePurchases(const SavedValues& keys) {
@@ -148,7 +168,6 @@ TEST(Killed, NoPurchaseOrRestartIsHalfSavedAndAtMostASecondIsLost) {
     prepare(folder / "prepared.db");
     fs::copy(folder / "prepared.db", folder / "rehearsal.db");
     const std::vector<Desktop::Pixel> clicks = rehearse(folder / "rehearsal.db");
-    recordEarnings(folder / "prepared.db");
 
     engine::Random random(std::random_device{}());
     for (int kill = 0; kill < fromEnvironment("KILLS", 3) && !HasFailure(); ++kill) {
@@ -157,6 +176,7 @@ TEST(Killed, NoPurchaseOrRestartIsHalfSavedAndAtMostASecondIsLost) {
         // A desktop of its own, or a button that the last clicker left held down would swallow the first click.
         ASSERT_NO_FATAL_FAILURE(playAndKill(Desktop(), save, clicks, landmarkFor(kill, random), random));
 
+        const std::int64_t mostEarned = mostEarnedInOneCommit(save);
         playtest::Playtest reopened({.save = save});
         const SavedValues keys = reopened.keys();
         const bool restarted = number(keys, "restart35Click") == 1;
@@ -165,7 +185,7 @@ TEST(Killed, NoPurchaseOrRestartIsHalfSavedAndAtMostASecondIsLost) {
         } else {
             expectWholePurchases(keys);
         }
-        EXPECT_LT(mostEarnedInOneCommit(save), 2 * startingIncome);
+        EXPECT_LT(mostEarned, 2 * startingIncome);
         EXPECT_NO_THROW(reopened.launch());
         fmt::print("kill {}: Moscow at level {}{}\n", kill + 1, number(keys, "territoriesLevel0"),
                    restarted ? ", restarted" : "");

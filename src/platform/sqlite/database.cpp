@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,10 @@ const char* describeError(sqlite3* connection) {
     case SQLITE_BUSY: return "another program has it locked";
     case SQLITE_FULL: return "the disk is full";
     case SQLITE_READONLY: return "it or its folder is read-only";
+    case SQLITE_IOERR:
+        // As when the file beside the save that readers share cannot be made.
+        if (sqlite3_system_errno(connection) == ENOSPC) return "the disk is full";
+        [[fallthrough]];
     default: return sqlite3_errmsg(connection);
     }
 }
@@ -81,8 +87,18 @@ void Database::execute(const char* sql) {
     check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+int Database::changes() const {
+    return sqlite3_changes(handle_.get());
+}
+
 bool Database::readOnly() const {
     return sqlite3_db_readonly(handle_.get(), "main") == 1;
+}
+
+bool Database::hasMoved() const {
+    int moved = 0;
+    // A database in memory has no file to ask about.
+    return sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
 void Database::rollBack() noexcept {

@@ -60,8 +60,12 @@ public:
     Statement prepare(const char* sql);
     void execute(const char* sql);
     bool hasRows(const char* query) { return prepare(query).step(); }
+    /// The rows that the last statement inserted, changed or deleted.
+    int changes() const;
     /// Either the system does not allow writing, or, once it has been read, the file's own header.
     bool readOnly() const;
+    /// Whether the file has been deleted, or another put in its place, since it was opened.
+    bool hasMoved() const;
     /// Undoes the open transaction, if there is one.
     void rollBack() noexcept;
     /// Whether closing folds the write-ahead log into the file.
