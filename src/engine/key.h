@@ -40,7 +40,7 @@ template <class T> class Key {
 public:
     explicit Key(std::string name) : slot_(KeyRegistry::declare({std::move(name), form, {}})) {}
     /// An amount that counts something: a save in which it is below 0 or above `most` is refused.
-    Key(std::string name, int most) requires CountingKey<T>
+    explicit Key(std::string name, int most) requires CountingKey<T>
         : slot_(KeyRegistry::declare({std::move(name), form, most})) {}
 
     std::size_t slot() const { return slot_; }

@@ -21,8 +21,9 @@ TEST(Folders, AreNotUnderTheWorkingFolderWhenHomeIsEmpty) {
         unsetenv("XDG_CONFIG_HOME");
         setenv("HOME", "", 1);
         const std::optional<fs::path> file = platform::defaultSettingsFile();
+        // A user whom the database does not know has no home.
         const passwd* const user = getpwuid(getuid());
-        const bool named = user && platform::homeFolder() == fs::path(user->pw_dir);
+        const bool named = platform::homeFolder() == fs::path(user ? user->pw_dir : "");
         std::exit(named && !(file && file->is_relative()) ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     // In a process of its own, since it changes the environment.
