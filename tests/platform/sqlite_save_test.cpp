@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -144,6 +145,19 @@ TEST_F(SqliteSaveTest, LeavesTheLogOfAKilledGameAloneWhenItRefusesTheSave) {
 
     expectRefusedAndUntouched("money");
     EXPECT_TRUE(contentsOf(folder / "save.db-wal") == contentsOf(folder / "running.db-wal"));
+}
+
+// A reader that opened the save after the game did still uses the log and its index.
+TEST_F(SqliteSaveTest, LeavesTheLogOfAReaderAloneWhenItRefusesTheSave) {
+    SqliteSave(file).commit({false, {{"money", "lots"}}});
+    std::optional<Database> reader;
+    {
+        SqliteSave save(file);
+        reader.emplace(file);
+        ASSERT_TRUE(reader->hasRows("SELECT 1 FROM prefs"));
+        EXPECT_THROW(engine::Prefs{save}, SaveError);
+    }
+    EXPECT_EQ(filesIn(file.parent_path()), (std::set<fs::path>{file, folder / "save.db-wal", folder / "save.db-shm"}));
 }
 
 TEST_F(SqliteSaveTest, RefusesASecondCopyButNotAReader) {
