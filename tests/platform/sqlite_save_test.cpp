@@ -19,6 +19,8 @@ using platform::SqliteSave;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Property;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 const engine::AmountKey money("money");
@@ -206,6 +208,19 @@ TEST_F(SqliteSaveTest, AFailedCommitStoresNothingAndCanBeRetried) {
     saboteur.execute("DROP TRIGGER full");
     save.commit(purchase);
     EXPECT_EQ(save.load(), (SavedValues{{"money", "20"}, {"city", 1}}));
+}
+
+// The commit after a failed one reads the save again, and says why that fails.
+TEST_F(SqliteSaveTest, AFailedCommitThatFindsTheSaveChangedSaysSo) {
+    SqliteSave save(file);
+    save.commit({false, {{"money", "100"}}});
+    Database saboteur(file);
+    saboteur.execute("CREATE TRIGGER full BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto spend = [&] { save.commit({false, {{"money", "20"}}}); };
+    EXPECT_THROW(spend(), SaveError);
+
+    saboteur.execute("DROP TRIGGER full; UPDATE prefs SET value = '7' WHERE key = 'money'");
+    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, HasSubstr("digest"))));
 }
 
 } // namespace
