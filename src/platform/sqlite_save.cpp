@@ -64,7 +64,8 @@ engine::SavedValues SqliteSave::load() {
         return readTable();
     } catch (const DatabaseError& error) {
         if (error.meansDamage()) throw damaged(error.what());
-        throw engine::SaveError(fmt::format("The save {} cannot be read: {}.", file_.string(), error.what()));
+        throw engine::SaveError(fmt::format("The save {} cannot be read: {}.", file_.string(), error.what()),
+                                error.what());
     }
 }
 
@@ -171,7 +172,8 @@ engine::SaveError SqliteSave::damaged(std::string_view reason) const {
     return engine::SaveError(
         fmt::format("The save {0} cannot be used: {1}. It has been left as it was. "
                     "To start afresh, move it away or delete it, with any {2}-wal and {2}-shm beside it.",
-                    file_.string(), reason, file_.filename().string()));
+                    file_.string(), reason, file_.filename().string()),
+        std::string(reason));
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -18,6 +19,8 @@ using platform::SqliteSave;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Property;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 const engine::AmountKey money("money");
@@ -146,6 +149,19 @@ TEST_F(SqliteSaveTest, LeavesTheLogOfAKilledGameAloneWhenItRefusesTheSave) {
     EXPECT_TRUE(contentsOf(folder / "save.db-wal") == contentsOf(folder / "running.db-wal"));
 }
 
+// A reader that opened the save after the game did still uses the log and its index.
+TEST_F(SqliteSaveTest, LeavesTheLogOfAReaderAloneWhenItRefusesTheSave) {
+    SqliteSave(file).commit({false, {{"money", "lots"}}});
+    std::optional<Database> reader;
+    {
+        SqliteSave save(file);
+        reader.emplace(file);
+        ASSERT_TRUE(reader->hasRows("SELECT 1 FROM prefs"));
+        EXPECT_THROW(engine::Prefs{save}, SaveError);
+    }
+    EXPECT_EQ(filesIn(file.parent_path()), (std::set<fs::path>{file, folder / "save.db-wal", folder / "save.db-shm"}));
+}
+
 TEST_F(SqliteSaveTest, RefusesASecondCopyButNotAReader) {
     const fs::path alias = folder / "alias.db";
     const fs::path twin = folder / "twin.db";
@@ -192,6 +208,19 @@ TEST_F(SqliteSaveTest, AFailedCommitStoresNothingAndCanBeRetried) {
     saboteur.execute("DROP TRIGGER full");
     save.commit(purchase);
     EXPECT_EQ(save.load(), (SavedValues{{"money", "20"}, {"city", 1}}));
+}
+
+// The commit after a failed one reads the save again, and says why that fails.
+TEST_F(SqliteSaveTest, AFailedCommitThatFindsTheSaveChangedSaysSo) {
+    SqliteSave save(file);
+    save.commit({false, {{"money", "100"}}});
+    Database saboteur(file);
+    saboteur.execute("CREATE TRIGGER full BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto spend = [&] { save.commit({false, {{"money", "20"}}}); };
+    EXPECT_THROW(spend(), SaveError);
+
+    saboteur.execute("DROP TRIGGER full; UPDATE prefs SET value = '7' WHERE key = 'money'");
+    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, HasSubstr("digest"))));
 }
 
 } // namespace
