@@ -23,19 +23,19 @@ def running(command, **options):
 
 
 @contextmanager
-def x_server():
+def x_server(size="1920x1080"):
     """Every program that is started meanwhile opens its window there."""
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"]
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"]
     with running(command, stderr=subprocess.DEVNULL) as server:
         os.environ.update(DISPLAY=f":{int(server.stdout.readline())}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         yield
 
 
 @contextmanager
-def game_on(save):
+def game_on(save, width=WIDTH, height=HEIGHT):
     """The command that starts the game on a fresh copy of the save, with the default settings."""
     with tempfile.TemporaryDirectory() as folder:
         file, settings = Path(folder, "save.db"), Path(folder, "settings.toml")
         playtest(commands_to_make(save), "--save", file)
         settings.touch()
-        yield [BUILD / "leaf-mogul", "--save", file, "--settings", settings, "--size", f"{WIDTH}x{HEIGHT}"]
+        yield [BUILD / "leaf-mogul", "--save", file, "--settings", settings, "--size", f"{width}x{height}"]

@@ -4,6 +4,7 @@
 #include "platform/drawing/pixel_rect.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -28,6 +29,12 @@ bool isPlainFill(const engine::BoxStyle& style) {
 
 Colour operator*(Colour a, Colour b) {
     return {a.red * b.red, a.green * b.green, a.blue * b.blue, a.alpha * b.alpha};
+}
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 } // namespace
@@ -97,41 +104,49 @@ void SdlCanvas::slicedBox(BoxRaster raster, const SDL_Rect& pixels, const Placem
     drawColumns(end + sliver, end, pixels.w - shownEnd, shownEnd);
 }
 
+template <class Make> Stamp SdlCanvas::stamp(Make make) {
+    const std::chrono::nanoseconds start = threadTime();
+    const StampPixels pixels = make();
+    ++rasterising_.made;
+    rasterising_.work += threadTime() - start;
+    return {renderer_, pixels};
+}
+
 const Stamp& SdlCanvas::boxStamp(const BoxRaster& raster) {
-    return boxes_.get(raster, [&] { return Stamp(renderer_, raster.draw()); });
+    return boxes_.get(raster, [&] { return stamp([&] { return StampPixels(raster.draw()); }); });
 }
 
 void SdlCanvas::picture(const engine::Picture& picture, Colour tint, const Placement& at) {
     const PixelSize room = PixelSize::nearest(at.size * at.detail);
     Placement turned = at;
     turned.rotation += picture.rotation;
-    pictures_.get({room, picture.source}, [&] { return pictureStamp(picture, room); })
+    pictures_.get({room, picture.source}, [&] { return stamp([&] { return picturePixels(picture, room); }); })
         .draw(draws_, turned, picture.tint * tint);
 }
 
-Stamp SdlCanvas::pictureStamp(const engine::Picture& picture, PixelSize room) const {
+StampPixels SdlCanvas::picturePixels(const engine::Picture& picture, PixelSize room) const {
     const PixelSize limited{std::min(room.width, largestRaster), std::min(room.height, largestRaster)};
     Bitmap bitmap = picture.kind == engine::Picture::Kind::Glyph
                         ? drawGlyph(glyphFont_, picture.source, limited)
                         : drawSvg(assets_ / (picture.source + ".svg"), limited);
     const PixelSize size = bitmap.size();
     const bool fillsRoom = size.width >= room.width || size.height >= room.height;
-    if (!fillsRoom) return {renderer_, std::move(bitmap), {}, fitted(size, room)};
+    if (!fillsRoom) return {std::move(bitmap), {}, fitted(size, room)};
 
     // A transparent pixel costs as much to draw as any other. One row of them stays, to keep the edges smooth.
     const SDL_Rect kept = overlap(grown(bitmap.inkedArea(), 1), bitmap.area());
     const engine::Rect edges = edgesOf(kept);
-    return {renderer_, bitmap.cropped(kept), (edges.min + edges.max - size.toVec2()) * 0.5F};
+    return {bitmap.cropped(kept), (edges.min + edges.max - size.toVec2()) * 0.5F};
 }
 
 void SdlCanvas::text(std::string_view text, const engine::TextStyle& style, const Placement& at) {
     if (text.empty()) return;
     const TextRaster raster{std::string(text), style, at.size, at.detail};
-    const auto makeStamp = [&] {
+    const auto makePixels = [&] {
         Lettering::Block block = lettering_.draw(raster);
-        return Stamp(renderer_, std::move(block.bitmap), block.offset);
+        return StampPixels(std::move(block.bitmap), block.offset);
     };
-    texts_.get(raster, makeStamp).draw(draws_, at);
+    texts_.get(raster, [&] { return stamp(makePixels); }).draw(draws_, at);
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/drawing/lru_cache.h"
 #include "platform/drawing/stamp.h"
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -22,6 +24,14 @@ public:
     /// One whole frame, ready to be presented.
     void draw(const engine::Stage& stage);
 
+    /// What making rasters has cost the thread that draws, since the canvas was made. What the renderer does with them
+    /// is left out.
+    struct Rasterising {
+        std::size_t made = 0;
+        std::chrono::nanoseconds work{}; ///< Of the thread's processor time.
+    };
+    const Rasterising& rasterising() const { return rasterising_; }
+
 private:
     void box(const engine::BoxStyle& style, const engine::Placement& at) override;
     void picture(const engine::Picture& picture, engine::Colour tint, const engine::Placement& at) override;
@@ -31,7 +41,9 @@ private:
     void fill(const SDL_Rect& pixels, engine::Colour colour);
     void slicedBox(BoxRaster raster, const SDL_Rect& pixels, const engine::Placement& at);
     const Stamp& boxStamp(const BoxRaster& raster);
-    Stamp pictureStamp(const engine::Picture& picture, PixelSize room) const;
+    StampPixels picturePixels(const engine::Picture& picture, PixelSize room) const;
+    /// Counts the making in `rasterising_`.
+    template <class Make> Stamp stamp(Make make);
 
     SDL_Renderer& renderer_;
     DrawList draws_;
@@ -41,6 +53,7 @@ private:
     LruCache<BoxRaster, Stamp> boxes_;
     LruCache<std::pair<PixelSize, std::string>, Stamp> pictures_;
     LruCache<TextRaster, Stamp> texts_;
+    Rasterising rasterising_;
 };
 
 } // namespace platform

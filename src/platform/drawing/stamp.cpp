@@ -3,6 +3,7 @@
 #include "platform/drawing/pixel_rect.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -35,15 +36,19 @@ bool atRest(const engine::Placement& at) {
     return at.rotation == 0 && std::abs(stretch.x - 1) < tolerance && std::abs(stretch.y - 1) < tolerance;
 }
 
-Stamp::Stamp(SDL_Renderer& renderer, Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
-    : renderer_(renderer), offset_(offset), size_(size.value_or(bitmap.size())), whole_(bitmap.area()),
+StampPixels::StampPixels(Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
+    : bitmap(std::move(bitmap)), offset(offset), size(size.value_or(this->bitmap.size())),
       // Filtering lets the neighbours into the outermost pixels.
-      solid_(grown(bitmap.solidArea(), -1)),
-      bytes_(textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height)),
-      opaque_(bitmap.opaque()), enlarged_(size_ != bitmap.size()) {
-    bitmap.bleedEdges();
-    texture_ = own(SDL_CreateTextureFromSurface(&renderer, bitmap.surface()));
+      solid(grown(this->bitmap.solidArea(), -1)), opaque(this->bitmap.opaque()) {
+    this->bitmap.bleedEdges();
 }
+
+Stamp::Stamp(SDL_Renderer& renderer, const StampPixels& pixels)
+    : renderer_(renderer), texture_(own(SDL_CreateTextureFromSurface(&renderer, pixels.bitmap.surface()))),
+      offset_(pixels.offset), size_(pixels.size), whole_(pixels.bitmap.area()), solid_(pixels.solid),
+      bytes_(textureOverhead +
+             pixels.bitmap.row(0).size_bytes() * static_cast<std::size_t>(pixels.bitmap.size().height)),
+      opaque_(pixels.opaque), enlarged_(size_ != pixels.bitmap.size()) {}
 
 void Stamp::draw(DrawList& list, const engine::Placement& at, engine::Colour tint) const {
     if (atRest(at)) {
