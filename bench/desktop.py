@@ -3,10 +3,13 @@
 import os
 import subprocess
 import tempfile
+from collections import namedtuple
 from contextlib import contextmanager
 from pathlib import Path
 
 from common import BUILD, commands_to_make, playtest
+
+Frame = namedtuple("Frame", "clock cpu renderer")
 
 # What the game picks by itself on a full HD screen, near enough.
 WIDTH, HEIGHT = 540, 960
@@ -39,3 +42,14 @@ def game_on(save, width=WIDTH, height=HEIGHT):
         playtest(commands_to_make(save), "--save", file)
         settings.touch()
         yield [BUILD / "leaf-mogul", "--save", file, "--settings", settings, "--size", f"{width}x{height}"]
+
+
+def probed(command):
+    """The program prints a frame's line each time it shows one."""
+    return running(command, env={**os.environ, "LD_PRELOAD": str(BUILD / "frame-probe.so")})
+
+
+def after_frames(process, count):
+    lines = [process.stdout.readline() for _ in range(count)]
+    clock, cpu, renderer = lines[-1].split()
+    return Frame(float(clock), float(cpu), renderer)

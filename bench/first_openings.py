@@ -10,8 +10,7 @@ from pathlib import Path
 from statistics import median
 
 from common import BUILD, LATE, Report, commands_to_make, playtest
-from desktop import game_on, running, x_server
-from window import after_frames, probed
+from desktop import after_frames, game_on, probed, x_server
 
 SIZES = ((540, 960), (1080, 1920))
 # The name, the handler that opens it from the main screen and the one that closes it.
@@ -25,8 +24,8 @@ PANELS = (
     ("perks", "PersitageClick", "PersitageClose"),
     ("prestige", "promtAtBongPopup", "presstigePopUPClose"),
     ("missions", "missionsClick", "missionsClose"),
-    ("store", "StoreClick", "StoreClose"),
     ("settings", "RankingClick", "StoreClose"),
+    ("store", "StoreClick", "StoreClose"),
 )
 ROUNDS = 3
 SETTLING_FRAMES = 180
@@ -101,7 +100,7 @@ with tempfile.TemporaryDirectory() as folder:
         launch, settling, steady, *panels = lines
         where = {line["panel"]: line for line in panels}
         with x_server(f"{width + 100}x{height + 100}"):
-            window_steady, window_worst = in_window(save, width, height, where)
+            window_steady, window_worst = in_window(LATE, width, height, where)
         print(f"\n{width}x{height}: a steady frame takes {window_steady:.1f} ms of processor time in the window; "
               f"the first frame rasterises for {launch['worst_ms']:.1f} ms, the three seconds after it for "
               f"{settling['worst_ms']:.1f} ms at most in one frame", flush=True)

@@ -105,6 +105,10 @@ void probe(int argc, char** argv) {
         std::cout << fmt::format(R"({{"panel": "{}", "open": {}, "close": {}, {}}})", parts[0], open, close,
                                  tally.taken())
                   << std::endl;
+        // A popup may have come over the panel meanwhile.
+        for (const char* popup : {"storeNofificationIconPopupClose"}) {
+            if (play.canPress(popup)) play.press(popup);
+        }
         play.press(parts[2]);
         play.wait(shown);
         tally.taken();

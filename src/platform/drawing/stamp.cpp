@@ -43,12 +43,31 @@ StampPixels::StampPixels(Bitmap bitmap, Vec2 offset, std::optional<PixelSize> si
     this->bitmap.bleedEdges();
 }
 
+std::size_t StampPixels::bytes() const {
+    return textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height);
+}
+
 Stamp::Stamp(SDL_Renderer& renderer, const StampPixels& pixels)
     : renderer_(renderer), texture_(own(SDL_CreateTextureFromSurface(&renderer, pixels.bitmap.surface()))),
       offset_(pixels.offset), size_(pixels.size), whole_(pixels.bitmap.area()), solid_(pixels.solid),
-      bytes_(textureOverhead +
-             pixels.bitmap.row(0).size_bytes() * static_cast<std::size_t>(pixels.bitmap.size().height)),
-      opaque_(pixels.opaque), enlarged_(size_ != pixels.bitmap.size()) {}
+      bytes_(pixels.bytes()), opaque_(pixels.opaque), enlarged_(size_ != pixels.bitmap.size()) {}
+
+bool Stamp::refill(const StampPixels& pixels) {
+    SDL_Surface* const surface = pixels.bitmap.surface();
+    Uint32 format = 0;
+    PixelSize size{};
+    if (SDL_QueryTexture(texture_.get(), &format, nullptr, &size.width, &size.height) != 0 ||
+        format != surface->format->format || size != pixels.bitmap.size() ||
+        SDL_UpdateTexture(texture_.get(), nullptr, surface->pixels, surface->pitch) != 0) {
+        return false;
+    }
+    offset_ = pixels.offset;
+    size_ = pixels.size;
+    solid_ = pixels.solid;
+    opaque_ = pixels.opaque;
+    enlarged_ = size_ != size;
+    return true;
+}
 
 void Stamp::draw(DrawList& list, const engine::Placement& at, engine::Colour tint) const {
     if (atRest(at)) {

@@ -19,6 +19,9 @@ struct StampPixels {
     /// size it is shown at, if that is not its own.
     StampPixels(Bitmap bitmap, engine::Vec2 offset = {}, std::optional<PixelSize> size = {});
 
+    /// What the texture will take.
+    std::size_t bytes() const;
+
     Bitmap bitmap;
     engine::Vec2 offset;
     PixelSize size;
@@ -38,6 +41,8 @@ public:
                   engine::Colour tint = {}) const;
 
     std::size_t bytes() const { return bytes_; }
+    /// Puts pixels of the same size and format in place of its own, keeping the texture. Returns whether it could.
+    bool refill(const StampPixels& pixels);
 
 private:
     SDL_Rect solidPixels(const SDL_Rect& part, const engine::Rect& area, SDL_Color ink) const;
