@@ -110,6 +110,8 @@ public:
 
 protected:
     virtual void paint(Canvas& /*canvas*/, const Placement& /*at*/) const {}
+    /// All that `paint` may draw at one moment or another, for a canvas that rasterises ahead.
+    virtual void paintAhead(Canvas& canvas, const Placement& at) const { paint(canvas, at); }
     /// Shrinks or swells the look of the node and its children, but not the area that takes presses.
     virtual float lookScale() const { return 1; }
 

@@ -62,8 +62,13 @@ void Painter::paint(const Node& node, Layer layer, std::optional<int> hidden) {
 
     const Placement placement = place(node, layer);
     const Rect bounds = Rect::around(placement.centre, placement.size * placement.scale);
-    const bool painted = !hidden || *hidden == 0;
-    if (painted && (placement.rotation != 0 || bounds.touches(layer.clip))) node.paint(canvas_, placement);
+    if (placement.rotation != 0 || bounds.touches(layer.clip)) {
+        if (!hidden) {
+            node.paint(canvas_, placement);
+        } else if (*hidden == 0) {
+            node.paintAhead(canvas_, placement);
+        }
+    }
 
     const Rect outerClip = layer.clip;
     if (node.clips_) {
