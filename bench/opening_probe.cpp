@@ -3,15 +3,20 @@
 // first, and where its buttons lie on a screen of that size.
 //
 //     opening-probe SAVE WIDTHxHEIGHT NAME:OPEN:CLOSE...
+//
+// With OPENING_SHOTS naming a folder, it also saves the screen there as each panel has been open a second, as NAME.png.
 #include "engine/button.h"
 #include "platform/drawing/sdl_canvas.h"
 #include "platform/folders.h"
 #include "playtest/playtest.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -102,6 +107,10 @@ void probe(int argc, char** argv) {
         play.press(parts[1]);
         play.wait(shown);
         const std::string close = whereIs(play, parts[2]);
+        if (const char* folder = std::getenv("OPENING_SHOTS")) {
+            platform::check(SDL_RenderFlush(renderer.get()));
+            platform::check(IMG_SavePNG(screen.get(), (std::filesystem::path(folder) / (parts[0] + ".png")).c_str()));
+        }
         std::cout << fmt::format(R"({{"panel": "{}", "open": {}, "close": {}, {}}})", parts[0], open, close,
                                  tally.taken())
                   << std::endl;
