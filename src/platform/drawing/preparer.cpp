@@ -8,6 +8,13 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+/// What is made waits for the canvas, which takes a little in each frame. The thread keeps no more than this ahead of
+/// it, for the memory's sake.
+constexpr std::size_t greatestLead = 4'000'000;
+
+} // namespace
 
 Preparer::Preparer(std::filesystem::path assets, const FontFiles& fonts)
     : assets_(std::move(assets)), fonts_(fonts), thread_([this](const std::stop_token& stop) { run(stop); }) {}
@@ -17,7 +24,7 @@ void Preparer::wish(std::vector<Wish> wishes) {
         const std::scoped_lock lock(mutex_);
         waiting_.insert(waiting_.end(), std::make_move_iterator(wishes.begin()), std::make_move_iterator(wishes.end()));
     }
-    wished_.notify_one();
+    changed_.notify_one();
 }
 
 void Preparer::close() {
@@ -25,7 +32,7 @@ void Preparer::close() {
         const std::scoped_lock lock(mutex_);
         closed_ = true;
     }
-    wished_.notify_one();
+    changed_.notify_one();
 }
 
 void Preparer::run(const std::stop_token& stop) {
@@ -34,7 +41,8 @@ void Preparer::run(const std::stop_token& stop) {
     // Made here, since opening the fonts takes a while.
     Rasteriser rasteriser(assets_, fonts_);
     std::unique_lock lock(mutex_);
-    while (wished_.wait(lock, stop, [this] { return !waiting_.empty() || closed_; }) && !waiting_.empty()) {
+    const auto canGoOn = [this] { return madeBytes_ < greatestLead && (!waiting_.empty() || closed_); };
+    while (changed_.wait(lock, stop, canGoOn) && !waiting_.empty()) {
         Wish wish = std::move(waiting_.front());
         waiting_.pop_front();
         if (!seen_.insert(wish).second) continue;
@@ -47,19 +55,26 @@ void Preparer::run(const std::stop_token& stop) {
         }
         lock.lock();
         working_ = false;
-        if (pixels) made_.push_back({std::move(wish), std::move(*pixels)});
+        if (pixels) {
+            madeBytes_ += pixels->bytes();
+            made_.push_back({std::move(wish), std::move(*pixels)});
+        }
     }
 }
 
 std::vector<Preparer::Made> Preparer::take(std::size_t bytes) {
     std::vector<Made> taken;
-    std::size_t total = 0;
-    const std::scoped_lock lock(mutex_);
-    while (!made_.empty() && total < bytes) {
-        total += made_.front().pixels.bytes();
-        taken.push_back(std::move(made_.front()));
-        made_.pop_front();
+    {
+        std::size_t total = 0;
+        const std::scoped_lock lock(mutex_);
+        while (!made_.empty() && total < bytes) {
+            total += made_.front().pixels.bytes();
+            taken.push_back(std::move(made_.front()));
+            made_.pop_front();
+        }
+        madeBytes_ -= total;
     }
+    changed_.notify_one();
     return taken;
 }
 

@@ -43,9 +43,10 @@ private:
     FontFiles fonts_;
     std::set<Wish> seen_; ///< Only the thread reads this.
     std::mutex mutex_;
-    std::condition_variable_any wished_;
+    std::condition_variable_any changed_;
     std::deque<Wish> waiting_;
     std::deque<Made> made_;
+    std::size_t madeBytes_ = 0;
     bool closed_ = false;
     bool working_ = false;
     std::jthread thread_; ///< Last, so that it starts after all the rest is ready and stops before any is gone.

@@ -3,6 +3,9 @@
 #include "platform/drawing/pixel_rect.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <ctime>
 #include <type_traits>
 #include <vector>
@@ -50,6 +53,13 @@ std::chrono::nanoseconds threadTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// The bitmaps made ahead were freed as soon as the renderer had them, but the C library may keep their memory.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 SDL_Rect pixelsOf(const Placement& at) {
@@ -149,7 +159,10 @@ void SdlCanvas::prepare(const engine::Stage& stage) {
         rasterising_.work += threadTime() - start;
     }
     for (const Preparer::Made& made : preparer_->take(preparedAFrame)) keep(made);
-    if (preparer_->finished()) preparer_.reset();
+    if (preparer_->finished()) {
+        preparer_.reset();
+        giveBackFreedMemory();
+    }
 }
 
 /// Unless the frame has made it meanwhile, or it would push something out of the cache.
