@@ -104,10 +104,11 @@ with tempfile.TemporaryDirectory() as folder:
         print(f"\n{width}x{height}: a steady frame takes {window_steady:.1f} ms of processor time in the window; "
               f"the first frame rasterises for {launch['worst_ms']:.1f} ms, the three seconds after it for "
               f"{settling['worst_ms']:.1f} ms at most in one frame", flush=True)
-        print(f"{'':<24}{'window ms':>10}{'raster ms':>10}{'rasters':>8}")
+        print(f"{'':<24}{'window ms':>10}{'raster ms':>10}{'rasters':>8}   opened before all was prepared")
         for line in panels:
             name = line["panel"]
-            print(f"{name:<24}{window_worst[name]:>10.1f}{line['worst_ms']:>10.2f}{line['made']:>8}", flush=True)
+            early = "" if line.get("prepared", True) else "   yes"
+            print(f"{name:<24}{window_worst[name]:>10.1f}{line['worst_ms']:>10.2f}{line['made']:>8}{early}", flush=True)
         for line in panels:
             report.figure(f"{width}x{height}, {line['panel']}: worst frame in the window", window_worst[line['panel']]
                           / window_steady, 1.5, "{:.2f} x")

@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +27,7 @@ namespace {
 
 using Rasterising = platform::SdlCanvas::Rasterising;
 
+/// Seconds of game time, and of the wall clock too: the preparing runs on the wall clock's time.
 constexpr double settling = 3;
 constexpr double shown = 1;
 
@@ -94,9 +96,11 @@ void probe(int argc, char** argv) {
         tally.frameDrawn();
     };
     playtest::Playtest play(options);
+    const auto launched = std::chrono::steady_clock::now();
     play.launch();
     std::cout << fmt::format(R"({{"launch": true, {}}})", tally.taken()) << '\n';
     play.wait(settling);
+    while (std::chrono::steady_clock::now() - launched < std::chrono::duration<double>(settling)) play.wait(1.0 / 60);
     std::cout << fmt::format(R"({{"settling": true, {}}})", tally.taken()) << '\n';
     play.wait(shown);
     std::cout << fmt::format(R"({{"steady": true, {}}})", tally.taken()) << '\n';
@@ -104,6 +108,7 @@ void probe(int argc, char** argv) {
     for (int panel = 3; panel < argc; ++panel) {
         const std::vector<std::string> parts = split(argv[panel]);
         const std::string open = whereIs(play, parts[1]);
+        const bool prepared = canvas.prepared();
         play.press(parts[1]);
         play.wait(shown);
         const std::string close = whereIs(play, parts[2]);
@@ -111,8 +116,8 @@ void probe(int argc, char** argv) {
             platform::check(SDL_RenderFlush(renderer.get()));
             platform::check(IMG_SavePNG(screen.get(), (std::filesystem::path(folder) / (parts[0] + ".png")).c_str()));
         }
-        std::cout << fmt::format(R"({{"panel": "{}", "open": {}, "close": {}, {}}})", parts[0], open, close,
-                                 tally.taken())
+        std::cout << fmt::format(R"({{"panel": "{}", "open": {}, "close": {}, "prepared": {}, {}}})", parts[0], open,
+                                 close, prepared, tally.taken())
                   << std::endl;
         // A popup may have come over the panel meanwhile.
         for (const char* popup : {"storeNofificationIconPopupClose"}) {
