@@ -16,22 +16,22 @@ namespace {
 using engine::Colour;
 using engine::Placement;
 
-/// What a cache keeps. A raster grows with the screen, so beyond a least number of bytes, a budget is counted in
-/// screens' worth of pixels. These hold all that is rasterised ahead, as well as what the main screen shows.
+/// What a cache keeps: a number of bytes, for the textures' own costs, and a number of screens' worth of pixels, since
+/// a raster grows with the screen. They hold all that is rasterised ahead together with what the main screen shows.
 struct Budget {
-    std::size_t least;
+    std::size_t bytes;
     double screens;
 
     std::size_t bytesFor(SDL_Renderer& renderer) const {
         PixelSize screen{};
         check(SDL_GetRendererOutputSize(&renderer, &screen.width, &screen.height));
-        const double bytesAScreen = static_cast<double>(screen.width) * screen.height * sizeof(Bitmap::Pixel);
-        return std::max(least, static_cast<std::size_t>(screens * bytesAScreen));
+        const double aScreen = static_cast<double>(screen.width) * screen.height * sizeof(Bitmap::Pixel);
+        return bytes + static_cast<std::size_t>(screens * aScreen);
     }
 };
-constexpr Budget boxBudget{4'000'000, 2};
-constexpr Budget pictureBudget{20'000'000, 7};
-constexpr Budget textBudget{5'000'000, 5};
+constexpr Budget boxBudget{1'000'000, 1.9};
+constexpr Budget pictureBudget{8'000'000, 6.5};
+constexpr Budget textBudget{2'000'000, 4.5};
 /// What more switches than this keep hidden is rasterised when it is shown.
 constexpr int deepestHidden = 4;
 /// Of what is rasterised ahead, a frame hands this much at most to the renderer, so that no frame is late for it.
