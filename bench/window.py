@@ -9,7 +9,7 @@ from pathlib import Path
 from statistics import median
 
 from common import BUILD, EARLY, Report, megabytes, with_auto_clicker
-from desktop import HEIGHT, WIDTH, game_on, running, x_server
+from desktop import HEIGHT, WIDTH, after_frames, game_on, probed, x_server
 
 # The programs take turns, and each figure is the median of the rounds, so that a busy moment hits them alike.
 ROUNDS = 5
@@ -17,18 +17,7 @@ WARM_UP_FRAMES = 120
 MEASURED_FRAMES = 300
 MINIMISED_SECONDS = 10
 
-Frame = namedtuple("Frame", "clock cpu renderer")
 Run = namedtuple("Run", "first_frame_ms cpu_ms frames_a_second megabytes")
-
-
-def probed(command):
-    return running(command, env={**os.environ, "LD_PRELOAD": str(BUILD / "frame-probe.so")})
-
-
-def after_frames(process, count):
-    lines = [process.stdout.readline() for _ in range(count)]
-    clock, cpu, renderer = lines[-1].split()
-    return Frame(float(clock), float(cpu), renderer)
 
 
 def measure(name, command):

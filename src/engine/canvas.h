@@ -65,8 +65,10 @@ struct Placement {
     Vec2 scale;         ///< Pixels per unit.
     float rotation = 0; ///< Degrees, counter-clockwise, about the centre.
     float alpha = 1;
-    /// Pixels per unit to rasterise at. It is the scale for a thing at rest, and holds still through small animations.
+    /// Pixels per unit to rasterise at. It is the scale for a thing at rest, and holds still through animations.
     float detail = 1;
+    /// Pixels. Where the centre comes to when the animations of scale around the thing have ended.
+    Vec2 restingCentre = centre;
 };
 
 /// What a platform draws on.

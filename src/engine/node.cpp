@@ -68,7 +68,13 @@ Node& Node::at(Vec2 anchor, Vec2 offset) {
 }
 
 Node& Node::setScale(Vec2 scale) {
-    local_.scale = scale;
+    local_.scale = restingScale_ = scale;
+    return *this;
+}
+
+Node& Node::setPassingScale(float scale, float resting) {
+    local_.scale = {scale, scale};
+    restingScale_ = {resting, resting};
     return *this;
 }
 

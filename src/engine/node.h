@@ -74,6 +74,8 @@ public:
 
     Vec2 position() const { return local_.origin; }
     Vec2 scale() const { return local_.scale; }
+    /// The scale that an animation comes to rest at, or else the scale.
+    Vec2 restingScale() const { return restingScale_; }
     float rotation() const { return local_.rotation; }
     float alpha() const { return alpha_; }
     Vec2 size() const { return stretch_ == Vec2{} ? size_ : size_ + stretch_ * parent_->size(); }
@@ -82,6 +84,8 @@ public:
     Node& at(Vec2 anchor, Vec2 offset);
     Node& setScale(Vec2 scale);
     Node& setScale(float scale) { return setScale({scale, scale}); }
+    /// For an animation: the scale it shows now, and the one it comes to rest at, which its drawings are made for.
+    Node& setPassingScale(float scale, float resting);
     /// Degrees, counter-clockwise.
     Node& setRotation(float degrees);
     Node& setAlpha(float alpha);
@@ -106,6 +110,8 @@ public:
 
 protected:
     virtual void paint(Canvas& /*canvas*/, const Placement& /*at*/) const {}
+    /// All that `paint` may draw at one moment or another, for a canvas that rasterises ahead.
+    virtual void paintAhead(Canvas& canvas, const Placement& at) const { paint(canvas, at); }
     /// Shrinks or swells the look of the node and its children, but not the area that takes presses.
     virtual float lookScale() const { return 1; }
 
@@ -121,6 +127,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform local_;
+    Vec2 restingScale_{1, 1};
     Vec2 anchor_;
     Vec2 size_;
     Vec2 stretch_;

@@ -28,6 +28,12 @@ void SpriteAnimation::rewind() {
     showPicture(0);
 }
 
+void SpriteAnimation::paintAhead(Canvas& canvas, const Placement& at) const {
+    for (int index = 0; index < reel_.pictures; ++index) {
+        canvas.picture(stage().gallery().find(reel_.prefix + std::to_string(index)).second, tint(), at);
+    }
+}
+
 void SpriteAnimation::showPicture(int index) {
     index_ = index;
     setPicture(reel_.prefix + std::to_string(index));

@@ -20,6 +20,7 @@ public:
     void setPicture(const Gallery::Entry& picture) { picture_ = &picture; }
     void setPicture(std::string_view name);
     void setTint(Colour tint) { tint_ = tint; }
+    Colour tint() const { return tint_; }
 
 protected:
     void paint(Canvas& canvas, const Placement& at) const override { canvas.picture(picture_->second, tint_, at); }
@@ -45,6 +46,9 @@ public:
     void play();
     /// Stops on the first picture.
     void rewind();
+
+protected:
+    void paintAhead(Canvas& canvas, const Placement& at) const override;
 
 private:
     void showPicture(int index);

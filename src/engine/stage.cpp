@@ -88,6 +88,10 @@ void Stage::paint(Canvas& canvas) const {
     Painter(canvas, screenSize_).paint(root_);
 }
 
+void Stage::paintHidden(Canvas& canvas, int switches) const {
+    Painter(canvas, screenSize_).paintHidden(root_, switches);
+}
+
 void Stage::notify(void (Component::*call)()) {
     if (quitting_) return;
     for (Component* const& component : live_) {

@@ -62,6 +62,8 @@ public:
     /// Runs a handler as a button would.
     void call(std::string_view handler);
     void paint(Canvas& canvas) const;
+    /// What is hidden, as `Painter::paintHidden` does.
+    void paintHidden(Canvas& canvas, int switches) const;
 
     /// Nothing more runs after the handler that asks for this.
     void quit() { quitting_ = true; }

@@ -39,7 +39,7 @@ void Tween::apply(float progress) {
     if (plan_.property == Property::Alpha) {
         node().setAlpha(value);
     } else {
-        node().setScale(value);
+        node().setPassingScale(value, plan_.curve == Curve::Pulse ? plan_.from : plan_.to);
     }
 }
 

@@ -76,6 +76,7 @@ void Playtest::launch() {
         if (options_.save) save_.reset();
         throw;
     }
+    if (options_.drawn) options_.drawn(app_->stage());
     buttons_ = app_->stage().buttons();
     app_->scene().ads().setAvailable(adsAvailable_);
     app_->scene().sharing().listener = [this](const std::string& text) { phone_.outbox.push_back(text); };
@@ -97,6 +98,7 @@ void Playtest::kill() {
 void Playtest::frame() {
     ++frames_;
     app_->frame(now());
+    if (options_.drawn) options_.drawn(app_->stage());
     closeIfAsked();
 }
 

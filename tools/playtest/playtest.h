@@ -7,6 +7,7 @@
 #include "playtest/virtual_phone.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct Options {
     engine::Settings settings = app::defaultSettings();
     std::uint32_t seed = 1;
     engine::Vec2 screen{1080, 1920};
+    /// Called after every frame, the launch's first among them: where a window would draw.
+    std::function<void(engine::Stage&)> drawn = {};
 };
 
 /// What can be seen of a scene object.

@@ -3,6 +3,7 @@
 #include "platform/drawing/bitmap.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -11,14 +12,41 @@ namespace {
 constexpr int pointsPerPixel = 8;
 constexpr int dotsPerInch = 72 / pointsPerPixel;
 
+/// Fonts share one FreeType library, which opens and closes them one at a time.
+std::mutex& libraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
+Font::Library::Library() {
+    const std::scoped_lock lock(libraryLock());
+    check(TTF_Init());
+}
+
+Font::Library::Library(const Library& /*running*/) noexcept {
+    const std::scoped_lock lock(libraryLock());
+    TTF_Init();
+}
+
+Font::Library::~Library() {
+    const std::scoped_lock lock(libraryLock());
+    TTF_Quit();
+}
+
 Font::Font(const std::filesystem::path& file, float em, int outline) {
+    const std::scoped_lock lock(libraryLock());
     const int points = std::max(snapped(em * pointsPerPixel), pointsPerPixel);
     font_ = own(TTF_OpenFontDPI(file.c_str(), points, dotsPerInch, dotsPerInch));
     // Hinting would make a line's width depend on the resolution.
     TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
     TTF_SetFontOutline(font_.get(), outline);
+}
+
+Font::~Font() {
+    const std::scoped_lock lock(libraryLock());
+    font_.reset();
 }
 
 int Font::width(const std::string& line) const {

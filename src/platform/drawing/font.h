@@ -9,11 +9,15 @@
 
 namespace platform {
 
-/// A typeface at one size, with the glyphs it has drawn so far. Lengths are in pixels.
+/// A typeface at one size, with the glyphs it has drawn so far. Lengths are in pixels. Fonts can be opened and closed
+/// on any thread, and each one drawn with on one thread at a time.
 class Font {
 public:
     /// With an outline, the font draws that outline alone, reaching so far beyond the letters on every side.
     Font(const std::filesystem::path& file, float em, int outline = 0);
+    Font(Font&&) noexcept = default;
+    Font& operator=(Font&&) noexcept = default;
+    ~Font();
 
     int width(const std::string& line) const;
     /// From the top of a drawn line down to its baseline, for a font with no outline.
@@ -26,10 +30,10 @@ public:
 private:
     /// SDL_ttf counts its users, and shuts down after the last.
     struct Library {
-        Library() { check(TTF_Init()); }
-        Library(const Library& /*running*/) noexcept { TTF_Init(); }
+        Library();
+        Library(const Library& /*running*/) noexcept;
         Library& operator=(const Library&) = default;
-        ~Library() { TTF_Quit(); }
+        ~Library();
     };
 
     Library library_;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -23,6 +24,20 @@ public:
         entries_.front().lastRound = round_;
         return entries_.front().value;
     }
+
+    bool contains(const Key& key) const { return index_.contains(key); }
+    /// Takes a value out, unless it has been used since the last trim.
+    std::optional<Value> takeUnused(const Key& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end() || found->second->lastRound == round_) return {};
+        std::optional<Value> value(std::move(found->second->value));
+        bytes_ -= value->bytes();
+        entries_.erase(found->second);
+        index_.erase(found);
+        return value;
+    }
+    /// Whether a value of that size would keep the cache within its budget.
+    bool fits(std::size_t bytes) const { return bytes_ + bytes <= budget_; }
 
     /// Drops the least recently used values until the rest fit the budget. Those used since the last trim are spared:
     /// a frame that needs more than the budget must not make everything anew sixty times a second.

@@ -3,6 +3,7 @@
 #include "platform/drawing/pixel_rect.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -35,14 +36,37 @@ bool atRest(const engine::Placement& at) {
     return at.rotation == 0 && std::abs(stretch.x - 1) < tolerance && std::abs(stretch.y - 1) < tolerance;
 }
 
-Stamp::Stamp(SDL_Renderer& renderer, Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
-    : renderer_(renderer), offset_(offset), size_(size.value_or(bitmap.size())), whole_(bitmap.area()),
+StampPixels::StampPixels(Bitmap bitmap, Vec2 offset, std::optional<PixelSize> size)
+    : bitmap(std::move(bitmap)), offset(offset), size(size.value_or(this->bitmap.size())),
       // Filtering lets the neighbours into the outermost pixels.
-      solid_(grown(bitmap.solidArea(), -1)),
-      bytes_(textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height)),
-      opaque_(bitmap.opaque()), enlarged_(size_ != bitmap.size()) {
-    bitmap.bleedEdges();
-    texture_ = own(SDL_CreateTextureFromSurface(&renderer, bitmap.surface()));
+      solid(grown(this->bitmap.solidArea(), -1)), opaque(this->bitmap.opaque()) {
+    this->bitmap.bleedEdges();
+}
+
+std::size_t StampPixels::bytes() const {
+    return textureOverhead + bitmap.row(0).size_bytes() * static_cast<std::size_t>(bitmap.size().height);
+}
+
+Stamp::Stamp(SDL_Renderer& renderer, const StampPixels& pixels)
+    : renderer_(renderer), texture_(own(SDL_CreateTextureFromSurface(&renderer, pixels.bitmap.surface()))),
+      offset_(pixels.offset), size_(pixels.size), whole_(pixels.bitmap.area()), solid_(pixels.solid),
+      bytes_(pixels.bytes()), opaque_(pixels.opaque), enlarged_(size_ != pixels.bitmap.size()) {}
+
+bool Stamp::refill(const StampPixels& pixels) {
+    SDL_Surface* const surface = pixels.bitmap.surface();
+    Uint32 format = 0;
+    PixelSize size{};
+    if (SDL_QueryTexture(texture_.get(), &format, nullptr, &size.width, &size.height) != 0 ||
+        format != surface->format->format || size != pixels.bitmap.size() ||
+        SDL_UpdateTexture(texture_.get(), nullptr, surface->pixels, surface->pitch) != 0) {
+        return false;
+    }
+    offset_ = pixels.offset;
+    size_ = pixels.size;
+    solid_ = pixels.solid;
+    opaque_ = pixels.opaque;
+    enlarged_ = size_ != size;
+    return true;
 }
 
 void Stamp::draw(DrawList& list, const engine::Placement& at, engine::Colour tint) const {
