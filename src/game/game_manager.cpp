@@ -48,6 +48,18 @@ void GameManager::start() {
     game_.magicBall.refreshIcon();
     game_.dealers.refreshTitle();
     game_.perks.refreshMarkers();
+
+    // What the panels are given as they open, they hold while closed too, so that it is rasterised ahead.
+    game_.territories.draw();
+    game_.dealers.draw();
+    game_.operations.draw();
+    game_.panels.refreshCashTile();
+    game_.store.refreshPackLabels();
+    game_.perks.draw();
+    game_.prestige.writeFigures();
+    game_.board.writeMission();
+    game_.skipPrices.refreshLabels();
+    game_.magicBall.announceNext();
 }
 
 void GameManager::frame() {
