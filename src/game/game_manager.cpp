@@ -50,10 +50,7 @@ void GameManager::start() {
     game_.perks.refreshMarkers();
 
     // What the panels are given as they open, they hold while closed too, so that it is rasterised ahead.
-    game_.territories.draw();
-    game_.dealers.draw();
-    game_.operations.draw();
-    game_.panels.refreshCashTile();
+    game_.panels.drawAll();
     game_.store.refreshPackLabels();
     game_.perks.draw();
     game_.prestige.writeFigures();
