@@ -11,7 +11,15 @@ Label& Label::between(std::string_view before, std::string_view after) {
 }
 
 void Label::paint(Canvas& canvas, const Placement& at) const {
-    if (!text_.empty()) canvas.text(stage().typeset(before_ + text_ + after_), style_, at);
+    paintText(canvas, at, text_);
+}
+
+void Label::paintAhead(Canvas& canvas, const Placement& at) const {
+    paintText(canvas, at, ahead_ ? ahead_() : text_);
+}
+
+void Label::paintText(Canvas& canvas, const Placement& at, const std::string& text) const {
+    if (!text.empty()) canvas.text(stage().typeset(before_ + text + after_), style_, at);
 }
 
 } // namespace engine

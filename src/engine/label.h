@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,19 @@ public:
     void setText(std::string_view text) { text_ = text; }
     /// Fixed words that are drawn around the text, such as a unit, and are no part of it.
     Label& between(std::string_view before, std::string_view after = {});
+    /// For words that are worked out each time the label is shown: while it is hidden, a canvas that rasterises ahead
+    /// is given what they say at that moment, and not the text it was left with.
+    void sayAhead(std::function<std::string()> words) { ahead_ = std::move(words); }
 
 protected:
     void paint(Canvas& canvas, const Placement& at) const override;
+    void paintAhead(Canvas& canvas, const Placement& at) const override;
 
 private:
+    void paintText(Canvas& canvas, const Placement& at, const std::string& text) const;
+
     std::string text_;
+    std::function<std::string()> ahead_;
     std::string before_;
     std::string after_;
     TextStyle style_;

@@ -76,7 +76,9 @@ void ScrollList::paint(Canvas& canvas, const Placement& at) const {
     Placement thumb = at;
     thumb.size = {thumbWidth, at.size.y * at.size.y / height};
     const float fromTop = offset() / height * at.size.y;
-    thumb.centre = at.centre + Vec2{(at.size.x - thumbWidth) / 2, fromTop + (thumb.size.y - at.size.y) / 2} * at.scale;
+    const Vec2 fromCentre{(at.size.x - thumbWidth) / 2, fromTop + (thumb.size.y - at.size.y) / 2};
+    thumb.centre = at.centre + fromCentre * at.scale;
+    thumb.restingCentre = at.restingCentre + fromCentre * at.detail;
     canvas.box(thumb_, thumb);
 }
 

@@ -48,6 +48,15 @@ void GameManager::start() {
     game_.magicBall.refreshIcon();
     game_.dealers.refreshTitle();
     game_.perks.refreshMarkers();
+
+    // What the panels are given as they open, they hold while closed too, so that it is rasterised ahead.
+    game_.panels.drawAll();
+    game_.store.refreshPackLabels();
+    game_.perks.draw();
+    game_.prestige.writeFigures();
+    game_.board.writeMission();
+    game_.skipPrices.refreshLabels();
+    game_.magicBall.announceNext();
 }
 
 void GameManager::frame() {

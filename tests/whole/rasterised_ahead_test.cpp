@@ -25,6 +25,11 @@ protected:
         // Nothing comes in, so the money on show stays as it is.
         game.set("territorytotal", "0");
         game.set("specialdealoffer", 0);
+        // The missions have begun.
+        game.set("rewardfirsttime", 1);
+        for (const char* price : {"missionrewardtext1", "missionrewardtext2", "missionrewardtext3"}) {
+            game.set(price, "1500");
+        }
         game.quit();
         game.launch();
     }
@@ -41,17 +46,27 @@ protected:
     playtest::Playtest game;
 };
 
+// Each panel one tap from the main screen, with what the rules write into it as it opens, and the magic ball's waves.
+// The grow places are left out: the length of their scroll bar is decided as they open.
 TEST_F(RasterisedAhead, APanelOpenedOnceAllIsPreparedRasterisesNothingNew) {
     // The preparing has no time to keep to, so the test waits for as long as it takes.
     while (!prepared()) game.wait(0.1);
-    const std::size_t before = made();
-
-    game.press("FarmClick");
-    game.wait(1);
-    EXPECT_EQ(made(), before);
-    game.press("FarmClose");
-    game.wait(1);
-    EXPECT_EQ(made(), before);
+    for (const auto& [open, close] : {
+             std::pair{"FarmClick", "FarmClose"},
+             {"CustomizeClick", "CustomizeClose"},
+             {"promtAtBongPopup", "presstigePopUPClose"},
+             {"missionsClick", "missionsClose"},
+             {"MagicBallClick", "MagicBallVideoClose"},
+         }) {
+        SCOPED_TRACE(open);
+        const std::size_t before = made();
+        game.press(open);
+        game.wait(1);
+        EXPECT_EQ(made(), before);
+        game.press(close);
+        game.wait(1);
+        EXPECT_EQ(made(), before);
+    }
 }
 
 } // namespace

@@ -43,17 +43,23 @@ void MissionBoard::missionsClick() {
 void MissionBoard::commonMissions() {
     const auto mission = progress_.current();
     if (!mission) return;
+    writeMission();
     for (const Task& task : tasksOf(*mission)) drawTask(task);
-    view_.missionmissionLabel.setText(fmt::format("Mission {}", *mission));
     setBar(*view_.missionIndicator.back(), long{prefs_.get(keys::missionindicator)} * fullBar / tasksPerMission);
     // The reward page can be closed unclaimed, or never come up, and this is the way back to it.
     showEither(progress_.firstFinished() == mission, view_.missionBoxReady, view_.missionBoxLocked);
 }
 
+void MissionBoard::writeMission() {
+    const auto mission = progress_.current();
+    if (!mission) return;
+    for (const Task& task : tasksOf(*mission)) view_.missionLabel[task.number - 1]->setText(task.text);
+    view_.missionmissionLabel.setText(fmt::format("Mission {}", *mission));
+}
+
 void MissionBoard::drawTask(const Task& task) {
     const int row = task.number - 1;
     const bool done = progress_.done(task);
-    view_.missionLabel[row]->setText(task.text);
     setBar(*view_.missionIndicator[row], done ? fullBar : 0);
     showEither(done, *view_.missionCorrect[row], *view_.missionStars[row]);
     view_.missionSkipBtn[row]->setActive(!done);

@@ -21,6 +21,8 @@ public:
     void closeAll();
     /// Draws the current mission, and counts the tasks that it shows done for the first time.
     void commonMissions();
+    /// The words of the current mission alone. The closed board holds them too, so that they are ready to be shown.
+    void writeMission();
     void restartCount();
     /// Once a second. The wait page's clock goes round once a minute.
     void turnClockHand();

@@ -19,7 +19,9 @@ void SkipPrices::setFromMoney() {
 
 void SkipPrices::refreshLabels() {
     for (int slot = 1; Label * label : missionPriceLabel_) {
-        label->setText("Skip for\n=W " + Calculations(prefs_.text(keys::missionrewardtext[slot++])));
+        const std::string& price = prefs_.text(keys::missionrewardtext[slot++]);
+        // Until the first mission sets them, there is no price to say.
+        if (!price.empty()) label->setText("Skip for\n=W " + Calculations(price));
     }
 }
 

@@ -34,11 +34,11 @@ void Perks::refreshMarkers() {
 void Perks::PersitageClick() {
     if (uses_.guard.blocksPrestige()) return;
     view_.bongPrestiage.show();
-    view_.prestigelevelLabelflower.setText(fmt::format("YOUR PRESTiGE LEVEL{}", prefs_.get(keys::prestigelevel)));
     draw();
 }
 
 void Perks::draw() {
+    view_.prestigelevelLabelflower.setText(fmt::format("YOUR PRESTiGE LEVEL{}", prefs_.get(keys::prestigelevel)));
     view_.bongTotalValueLabel.setText(std::to_string(prefs_.get(keys::totalbongs)));
     for (int which = 0; which < perkCount; ++which) {
         const char sign = which < perk::cityPrices ? '+' : '-';

@@ -34,6 +34,8 @@ public:
     void seed();
     /// The price tags of the perks that are not maxed, and the menu's button.
     void refreshMarkers();
+    /// The figures of the menu. The closed menu holds them too, so that they are ready to be shown.
+    void draw();
 
 private:
     void PersitageClick();
@@ -42,7 +44,6 @@ private:
     void BongMenuNoClick();
     bool canBuy(int which) const;
     void apply(int which);
-    void draw();
 
     Uses uses_;
     std::optional<int> selected_;

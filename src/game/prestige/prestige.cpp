@@ -54,20 +54,24 @@ void Prestige::markEarlierRestart() {
 
 void Prestige::promtAtBongPopup() {
     if (guard_.blocksPrestige()) return;
-    const Amount& money = prefs_.get(keys::gamescore);
     view_.presstigePopUP.show();
-    view_.prestigelevelLabel.setText(fmt::format("YOUR PRESTIGE LEVEL {}", prefs_.get(keys::prestigelevel)));
-    view_.currentpresstigeLabel.setText("YOU HAVE CURRENTLY EARNED =W " + shortAmount(money));
-
-    const Milestone* milestone = milestoneOnOffer();
+    const Milestone* milestone = writeFigures();
     if (!milestone) {
         view_.prestigeCompletePopup.show();
         return;
     }
-    const Amount target = powerOfTen(milestone->targetZeros);
-    view_.targetpresstigeLabel.setText("=W " + shortAmount(target));
-    view_.bongsYouget.setText(std::to_string(milestone->bongs));
-    showButtons(money >= target ? milestone : nullptr);
+    showButtons(prefs_.get(keys::gamescore) >= powerOfTen(milestone->targetZeros) ? milestone : nullptr);
+}
+
+const Milestone* Prestige::writeFigures() {
+    view_.prestigelevelLabel.setText(fmt::format("YOUR PRESTIGE LEVEL {}", prefs_.get(keys::prestigelevel)));
+    view_.currentpresstigeLabel.setText("YOU HAVE CURRENTLY EARNED =W " + shortAmount(prefs_.get(keys::gamescore)));
+    const Milestone* milestone = milestoneOnOffer();
+    if (milestone) {
+        view_.targetpresstigeLabel.setText("=W " + shortAmount(powerOfTen(milestone->targetZeros)));
+        view_.bongsYouget.setText(std::to_string(milestone->bongs));
+    }
+    return milestone;
 }
 
 // A milestone is passed over once the money is ten times its target. Those come back, largest first, when no other is

@@ -16,6 +16,9 @@ public:
     void markEarlierRestart();
     /// Claims the milestone on offer without a restart. Returns whether there was one.
     bool cheatDeath();
+    /// The panel's figures, and the milestone on offer if one is left. The closed panel holds them too, so that they
+    /// are ready to be shown.
+    const Milestone* writeFigures();
 
 private:
     void promtAtBongPopup();

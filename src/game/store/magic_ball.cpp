@@ -47,11 +47,15 @@ void MagicBall::MagicBallClick() {
     if (!magicBallRests(prefs_)) {
         view_.MagicBallPopUp.show();
         uses_.window.hide();
-        // Videos closed early count too, so the count can pass the last step.
-        announce(std::min(prefs_.get(keys::magicautoclickonce), lastStep - 1) + 1);
+        announceNext();
         view_.magicballSprite.play();
     }
     highlightStoreRow();
+}
+
+void MagicBall::announceNext() {
+    // Videos closed early count too, so the count can pass the last step.
+    announce(std::min(prefs_.get(keys::magicautoclickonce), lastStep - 1) + 1);
 }
 
 void MagicBall::announce(int step) {

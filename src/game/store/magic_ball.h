@@ -24,6 +24,8 @@ public:
     MagicBall(const Context& context, const Uses& uses);
 
     void refreshIcon();
+    /// What the next video pays. The closed popup holds it too, so that it is ready to be shown.
+    void announceNext();
     void HandleShowResult(ShowResult result);
 
 private:

@@ -28,11 +28,20 @@ void UpgradePanels::open(Panel panel) {
 void UpgradePanels::switchTo(Panel panel) {
     showOnly(view_.panels, panel);
     last_ = panel;
+    draw(panel);
+    if (panel == operationsPanel) uses_.ads.showPacedInterstitial();
+}
+
+void UpgradePanels::draw(Panel panel) {
     switch (panel) {
     case territoryPanel: uses_.territories.draw(); break;
     case reputationPanel: drawReputation(); break;
     case operationsPanel: drawOperations(); break;
     }
+}
+
+void UpgradePanels::drawAll() {
+    for (const Panel panel : {territoryPanel, reputationPanel, operationsPanel}) draw(panel);
 }
 
 void UpgradePanels::drawReputation() {
@@ -50,7 +59,6 @@ void UpgradePanels::drawOperations() {
     showEither(prefs_.get(keys::operationsunlock) != 0, view_.farmScrollView, view_.farmunlock);
     uses_.operations.draw();
     showEither(prefs_.isSet(keys::autoclickerlifeonce), view_.farmproductioniap, view_.autoClickerForveriap);
-    uses_.ads.showPacedInterstitial();
 }
 
 } // namespace game

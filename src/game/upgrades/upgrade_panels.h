@@ -24,12 +24,15 @@ public:
     bool showingDealers() const { return view_.panels[reputationPanel]->active(); }
     /// What the dealer panel's offer would grant now.
     void refreshCashTile();
+    /// What each panel is given as it opens. The closed panels hold it too, so that it is ready to be shown.
+    void drawAll();
 
 private:
     enum Panel { territoryPanel, reputationPanel, operationsPanel };
 
     void open(Panel panel);
     void switchTo(Panel panel);
+    void draw(Panel panel);
     void drawReputation();
     void drawOperations();
 

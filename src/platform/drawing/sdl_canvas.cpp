@@ -30,8 +30,8 @@ struct Budget {
     }
 };
 constexpr Budget boxBudget{1'000'000, 1.9};
-constexpr Budget pictureBudget{8'000'000, 6.5};
-constexpr Budget textBudget{2'000'000, 4.5};
+constexpr Budget pictureBudget{8'000'000, 7.5};
+constexpr Budget textBudget{3'000'000, 5.3};
 /// What more switches than this keep hidden is rasterised when it is shown.
 constexpr int deepestHidden = 4;
 /// Of what is rasterised ahead, a frame hands this much at most to the renderer, so that no frame is late for it.

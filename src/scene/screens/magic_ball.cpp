@@ -20,6 +20,8 @@ void addMagicBall(Node& layer) {
     dialog.closeButton("MagicBallVideoClose");
     Node& night = dialog.row(380).add<Box>(theme::framed(theme::navy, theme::purple.lip)).fill();
     Node& waves = night.add().fill(theme::line).clipChildren();
+    // Never shown, it has the waves' picture rasterised before the first one is sent.
+    picture(waves, "effects/wave", 330).hide();
     every(waves, 700ms, [&waves] { sendWave(waves); });
     night.add<engine::SpriteAnimation>(engine::SpriteAnimation::Reel{"ball/ball_", 6, 130ms, true}, Vec2{300, 300})
         .at({0, -20})

@@ -74,6 +74,7 @@ Node& whenShown(Node& node, std::function<void()> step) {
 }
 
 Label& say(Label& label, std::function<std::string()> words) {
+    label.sayAhead(words);
     everyFrame(label, [&label, words = std::move(words)] { label.setText(words()); });
     return label;
 }
