@@ -131,6 +131,12 @@ template <> LruCache<TextRaster, Stamp>& SdlCanvas::cacheOf() {
 
 void SdlCanvas::draw(const engine::Stage& stage) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    // A driver may make its code for a kind of draw as that is first used, which takes as long as a frame's drawing.
+    // The main screen need not have a plain fill, and nearly every panel has: one is drawn where the clear covers it.
+    if (framesDrawn_ == 1) {
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderFillRect(&renderer_, &pixel);
+    }
     SDL_RenderClear(&renderer_);
     stage.paint(*this);
     draws_.flush();
