@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void Label::setText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    if (!visible()) stage().noteHiddenChange();
+}
+
 Label& Label::between(std::string_view before, std::string_view after) {
     before_ = before;
     after_ = after;

@@ -15,7 +15,7 @@ public:
         : Node(parent, size), text_(text), style_(style) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string_view text) { text_ = text; }
+    void setText(std::string_view text);
     /// Fixed words that are drawn around the text, such as a unit, and are no part of it.
     Label& between(std::string_view before, std::string_view after = {});
     /// For words that are worked out each time the label is shown: while it is hidden, a canvas that rasterises ahead

@@ -64,6 +64,9 @@ public:
     void paint(Canvas& canvas) const;
     /// What is hidden, as `Painter::paintHidden` does.
     void paintHidden(Canvas& canvas, int switches) const;
+    /// A hidden label has new words, so a canvas that rasterises ahead has more to look at. This counts the times.
+    void noteHiddenChange() { ++hiddenChanges_; }
+    std::size_t hiddenChanges() const { return hiddenChanges_; }
 
     /// Nothing more runs after the handler that asks for this.
     void quit() { quitting_ = true; }
@@ -97,6 +100,7 @@ private:
     Vec2 screenSize_;
     Timestamp now_;
     int qualityLevel_ = bestQuality;
+    std::size_t hiddenChanges_ = 0;
     bool hasRetired_ = false;
     bool quitting_ = false;
 };

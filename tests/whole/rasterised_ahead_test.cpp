@@ -25,11 +25,9 @@ protected:
         // Nothing comes in, so the money on show stays as it is.
         game.set("territorytotal", "0");
         game.set("specialdealoffer", 0);
-        // The missions have begun.
-        game.set("rewardfirsttime", 1);
-        for (const char* price : {"missionrewardtext1", "missionrewardtext2", "missionrewardtext3"}) {
-            game.set(price, "1500");
-        }
+        // The first mission begins with the first tick, after the canvas has first looked at what is hidden, and
+        // writes its prices into the closed board.
+        game.set("gamelevel", 2);
         game.quit();
         game.launch();
     }

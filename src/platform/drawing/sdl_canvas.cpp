@@ -149,11 +149,19 @@ void SdlCanvas::draw(const engine::Stage& stage) {
 
 void SdlCanvas::prepare(const engine::Stage& stage) {
     // The first frame is shown before anything else is done. Then each frame looks one switch deeper into what is
-    // hidden, so that what lies one tap away comes first.
-    const int switches = static_cast<int>(framesDrawn_++);
-    if (switches == 1) preparer_.emplace(assets_, fonts_);
+    // hidden, so that what lies one tap away comes first. Once that is done, a hidden label that has new words, such
+    // as a price that the rules have changed, has it looked at again.
+    ++framesDrawn_;
+    const bool firstLook = framesDrawn_ == 2;
+    const bool newWords = framesDrawn_ > 2 && !preparer_ && hiddenChanges_ != stage.hiddenChanges();
+    if (firstLook || newWords) {
+        preparer_.emplace(assets_, fonts_);
+        hiddenChanges_ = stage.hiddenChanges();
+        switches_ = 0;
+    }
     if (!preparer_) return;
-    if (switches <= deepestHidden) {
+    if (switches_ < deepestHidden) {
+        const int switches = ++switches_;
         const std::chrono::nanoseconds start = threadTime();
         WishList wished;
         stage.paintHidden(wished, switches);

@@ -73,6 +73,8 @@ private:
     std::map<TextSpot, TextRaster> spotsBefore_;
     std::map<TextSpot, TextRaster> spotsNow_;
     std::size_t framesDrawn_ = 0;
+    int switches_ = 0;                 ///< How deep the walk of what is hidden has gone.
+    std::size_t hiddenChanges_ = 0;    ///< Those of the stage that the walk has seen.
     std::optional<Preparer> preparer_; ///< Last: its thread stops before anything that it reads is gone.
 };
 
