@@ -36,6 +36,8 @@ constexpr Budget textBudget{3'000'000, 5.3};
 constexpr int deepestHidden = 4;
 /// Of what is rasterised ahead, a frame hands this much at most to the renderer, so that no frame is late for it.
 constexpr std::size_t preparedAFrame = 2'000'000;
+/// A label that keeps changing while it is hidden, such as a countdown, is looked at again no more often than this.
+constexpr std::size_t framesBetweenLooks = 120;
 
 /// In pixels. Filtering reaches one pixel beyond the sliver of a box's middle, so each end takes in one column of it.
 constexpr int sliver = 2;
@@ -153,10 +155,12 @@ void SdlCanvas::prepare(const engine::Stage& stage) {
     // as a price that the rules have changed, has it looked at again.
     ++framesDrawn_;
     const bool firstLook = framesDrawn_ == 2;
-    const bool newWords = framesDrawn_ > 2 && !preparer_ && hiddenChanges_ != stage.hiddenChanges();
+    const bool newWords =
+        framesDrawn_ >= lastLook_ + framesBetweenLooks && !preparer_ && hiddenChanges_ != stage.hiddenChanges();
     if (firstLook || newWords) {
         preparer_.emplace(assets_, fonts_);
         hiddenChanges_ = stage.hiddenChanges();
+        lastLook_ = framesDrawn_;
         switches_ = 0;
     }
     if (!preparer_) return;

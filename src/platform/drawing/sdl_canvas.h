@@ -75,6 +75,7 @@ private:
     std::size_t framesDrawn_ = 0;
     int switches_ = 0;                 ///< How deep the walk of what is hidden has gone.
     std::size_t hiddenChanges_ = 0;    ///< Those of the stage that the walk has seen.
+    std::size_t lastLook_ = 0;         ///< The frame in which the last walk began.
     std::optional<Preparer> preparer_; ///< Last: its thread stops before anything that it reads is gone.
 };
 
