@@ -3,8 +3,11 @@
 #include "engine/prefs.h"
 #include "support/scratch_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <set>
@@ -177,6 +180,34 @@ TEST_F(SqliteSaveTest, RefusesASecondCopyButNotAReader) {
     }
     EXPECT_NO_THROW(SqliteSave{alias});
     EXPECT_EQ(filesIn(file.parent_path()), (std::set{alias, file, twin})) << "nothing is left beside the save";
+}
+
+// On a network folder the system turns any lock into one over bytes of the file, so the game's must keep clear of
+// those that SQLite locks and reads. Another process sees there what such a folder would.
+TEST_F(SqliteSaveTest, LocksOneByteThatSQLiteNeverTouches) {
+    SqliteSave save(file);
+    save.commit({false, {{"level", 3}}});
+    const auto lockSeen = [this](short type, off_t start, off_t length) {
+        const pid_t child = fork();
+        if (child == 0) {
+            struct flock range {};
+            range.l_type = type;
+            range.l_whence = SEEK_SET;
+            range.l_start = start;
+            range.l_len = length;
+            const int descriptor = open(file.c_str(), O_RDONLY);
+            if (descriptor < 0 || fcntl(descriptor, F_GETLK, &range) != 0) _exit(99);
+            // One that belongs to an open file, as the game's does, has no process.
+            _exit(range.l_type == F_UNLCK ? 0 : range.l_pid == -1 ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WEXITSTATUS(status);
+    };
+    constexpr off_t lockedByte = off_t{1} << 62;
+    EXPECT_EQ(lockSeen(F_RDLCK, lockedByte, 1), 1) << "the game's lock is not there";
+    EXPECT_EQ(lockSeen(F_RDLCK, 0, lockedByte), 0) << "a lock keeps others from reading";
+    EXPECT_NE(lockSeen(F_WRLCK, 0, lockedByte), 1) << "the game's lock covers bytes that SQLite uses";
 }
 
 TEST_F(SqliteSaveTest, OpensOnlyAnOrdinaryFileAndLeavesNothingBesideWhatItRefuses) {

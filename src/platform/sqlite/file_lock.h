@@ -5,7 +5,9 @@
 namespace platform {
 
 /// An exclusive lock on an ordinary file, whatever path leads to it. It keeps no one from reading or writing the file,
-/// and the system lifts it when the process ends, however it ends.
+/// and the system lifts it when the process ends, however it ends. It is on one byte far past any that SQLite locks or
+/// reads, since on a network folder the system makes every kind of lock one over bytes of the file; and it belongs to
+/// the open file, so that closing another descriptor of the file does not lift it.
 class FileLock {
 public:
     /// Creates the file if there is none, and nothing else. Throws std::system_error, or std::runtime_error for what is
@@ -17,9 +19,12 @@ public:
 
     /// Fails if another FileLock, in this process or any other, holds the file.
     bool tryLock();
+    /// Whether the file could be opened for writing.
+    bool writable() const { return writable_; }
 
 private:
     int descriptor_;
+    bool writable_;
 };
 
 } // namespace platform
