@@ -1,8 +1,13 @@
 #include "platform/sqlite/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -10,17 +15,48 @@ namespace {
 /// Long enough to sit out another program's look at the file, and short enough not to freeze the game.
 constexpr int busyMilliseconds = 250;
 
-const char* describeError(sqlite3* connection) {
+/// SQLite makes the files beside a save with the save's rights, and one that cannot be written stays so after the save
+/// can be written again.
+std::string whatIsReadOnly(sqlite3* connection) {
+    const std::string save = sqlite3_db_filename(connection, "main");
+    if (!save.empty() && access(save.c_str(), W_OK) == 0) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string beside = save + suffix;
+            if (access(beside.c_str(), W_OK) != 0 && errno == EACCES) {
+                return fmt::format("{} beside it is read-only", std::filesystem::path(beside).filename().string());
+            }
+        }
+    }
+    return "it or its folder is read-only";
+}
+
+std::string describeError(sqlite3* connection) {
     switch (sqlite3_errcode(connection)) {
     case SQLITE_BUSY: return "another program has it locked";
     case SQLITE_FULL: return "the disk is full";
-    case SQLITE_READONLY: return "it or its folder is read-only";
+    case SQLITE_READONLY: return whatIsReadOnly(connection);
     case SQLITE_IOERR:
         // As when the file beside the save that readers share cannot be made.
         if (sqlite3_system_errno(connection) == ENOSPC) return "the disk is full";
         [[fallthrough]];
     default: return sqlite3_errmsg(connection);
     }
+}
+
+/// The path in full as an address that SQLite reads options from, with every character escaped that it could take for
+/// a part of the address.
+std::string addressAsItLies(const std::filesystem::path& file) {
+    constexpr std::string_view plain = "/-._~";
+    std::string address = "file:";
+    for (const char each : file.native()) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (std::isalnum(byte) != 0 || plain.find(each) != std::string_view::npos) {
+            address += each;
+        } else {
+            address += fmt::format("%{:02X}", byte);
+        }
+    }
+    return address + "?immutable=1";
 }
 
 } // namespace
@@ -68,10 +104,13 @@ std::optional<engine::SavedValue> Statement::value(int column) const {
     }
 }
 
-Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
-    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+Database::Database(const std::filesystem::path& file, bool readAsItLies) : handle_(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const int result = readAsItLies
+                           ? sqlite3_open_v2(addressAsItLies(file).c_str(), &handle,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                           : sqlite3_open_v2(file.c_str(), &handle,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     check(result);
     check(sqlite3_busy_timeout(handle, busyMilliseconds));

@@ -54,8 +54,9 @@ private:
 /// A connection to SQLite. Whatever fails throws DatabaseError.
 class Database {
 public:
-    /// Creates an empty file if there is none.
-    explicit Database(const std::filesystem::path& file);
+    /// Creates an empty file if there is none. One that is only read as it lies is never written, and SQLite makes no
+    /// file beside it.
+    explicit Database(const std::filesystem::path& file, bool readAsItLies = false);
 
     Statement prepare(const char* sql);
     void execute(const char* sql);
