@@ -64,6 +64,11 @@ engine::SavedValues SqliteSave::load() {
             throw damaged("it is another program's database");
         }
         if (!hasOnlyTheGamesTable()) throw damaged("its tables are not as the game makes them");
+        // The table takes a key of bytes beside a text key of the same name, and reading both as text would keep the
+        // value of one and add up the other. Text keys are never twins.
+        if (database_.hasRows("SELECT 1 FROM prefs WHERE typeof(key) != 'text'")) {
+            throw damaged("one of its keys is not text");
+        }
         return readTable();
     } catch (const DatabaseError& error) {
         if (error.meansDamage()) throw damaged(error.what());

@@ -133,6 +133,22 @@ TEST_F(SqliteSaveTest, GivesTheSaveOfAnEarlierVersionADigestAtItsFirstCommit) {
     expectRefusedAndUntouched("digest");
 }
 
+// Another program can store a key as bytes, which the table takes beside a text key of the same name.
+TEST_F(SqliteSaveTest, RefusesAKeyThatIsNotText) {
+    const std::pair<bool, std::string> cases[]{
+        {true, "UPDATE prefs SET key = CAST(key AS BLOB) WHERE key = 'money'"},
+        {false, table + "INSERT INTO prefs VALUES(CAST('money' AS BLOB), '9000'), ('money', '5000')"},
+        {false, table + "INSERT INTO prefs VALUES(NULL, '9000')"},
+    };
+    for (const auto& [madeByTheGame, sql] : cases) {
+        SCOPED_TRACE(sql);
+        fs::remove(file);
+        if (madeByTheGame) SqliteSave(file).commit({false, {{"money", "5000"}, {"level", 2}}});
+        Database(file).execute(sql.c_str());
+        expectRefusedAndUntouched("not text");
+    }
+}
+
 TEST_F(SqliteSaveTest, DoesNotCallASoundSaveDamagedWhileAnotherProgramHasItLocked) {
     SqliteSave(file).commit({false, {{"money", "5000"}}});
     Database other(file);
