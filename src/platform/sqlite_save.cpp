@@ -109,9 +109,10 @@ engine::SavedValues SqliteSave::readTable() {
         digest.set(key, value);
         values.emplace(std::move(key), std::move(*value));
     }
-    // A save of an earlier version has none until its first commit.
+    // A save of an earlier version has none until its first commit, and that version does not bring it up to date.
     if (hasDigest && kept != engine::SavedValue(digest.sum())) {
-        throw damaged("its keys and values do not add up to the digest kept with them");
+        throw refused("it has been changed by another program or by an earlier version of the game, or it is damaged",
+                      "It has been left as it was, so an earlier version that wrote it still opens it.");
     }
     digest_ = std::move(digest);
     return values;
@@ -177,10 +178,14 @@ engine::SaveError SqliteSave::notWritten(std::string_view cause) const {
 }
 
 engine::SaveError SqliteSave::damaged(std::string_view reason) const {
+    return refused(reason, "It has been left as it was.");
+}
+
+engine::SaveError SqliteSave::refused(std::string_view reason, std::string_view leftAsItWas) const {
     return engine::SaveError(
-        fmt::format("The save {0} cannot be used: {1}. It has been left as it was. "
-                    "To start afresh, move it away or delete it, with any {2}-wal and {2}-shm beside it.",
-                    file_.string(), reason, file_.filename().string()),
+        fmt::format("The save {0} cannot be used: {1}. {2} "
+                    "To start afresh, move it away or delete it, with any {3}-wal and {3}-shm beside it.",
+                    file_.string(), reason, leftAsItWas, file_.filename().string()),
         std::string(reason));
 }
 

@@ -41,6 +41,8 @@ private:
     void write(const engine::SaveChanges& changes);
     void put(std::string_view key, const engine::SavedValue& value);
     engine::SaveError notWritten(std::string_view cause) const;
+    /// Says what is wrong with the save, that it was left as it was and what that means, and how to start afresh.
+    engine::SaveError refused(std::string_view reason, std::string_view leftAsItWas) const;
 
     std::filesystem::path file_;
     /// Closed after the database: closing any other descriptor of the file would drop the locks that SQLite holds.

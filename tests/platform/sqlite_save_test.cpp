@@ -110,8 +110,8 @@ TEST_F(SqliteSaveTest, RefusesFlippedBits) {
         {104, 2, "integrity"}, // The count of tables and indexes, so that it passes for a new save.
         {18, 4, "header"},     // The version of the format that it takes to write the file.
         // A record's header gives the integers 1 and 0 types of their own, and SQLite's check cannot tell them apart.
-        {sound.find("\x03\x25\x09tutorialDone") + 2, 1, "digest"},
-        {sound.find("money5000") + 8, 1, "digest"}, // A digit of a value.
+        {sound.find("\x03\x25\x09tutorialDone") + 2, 1, "another program"},
+        {sound.find("money5000") + 8, 1, "another program"}, // A digit of a value.
     };
     for (const auto& [byte, bit, reason] : cases) {
         SCOPED_TRACE(byte);
@@ -130,7 +130,8 @@ TEST_F(SqliteSaveTest, GivesTheSaveOfAnEarlierVersionADigestAtItsFirstCommit) {
         save.commit({false, {{"level", 2}}});
     }
     Database(file).execute("UPDATE prefs SET value = '9000' WHERE key = 'money'");
-    expectRefusedAndUntouched("digest");
+    expectRefusedAndUntouched("changed by another program or by an earlier version of the game, or it is damaged. "
+                              "It has been left as it was, so an earlier version that wrote it still opens it.");
 }
 
 // Another program can store a key as bytes, which the table takes beside a text key of the same name.
@@ -267,7 +268,7 @@ TEST_F(SqliteSaveTest, AFailedCommitThatFindsTheSaveChangedSaysSo) {
     EXPECT_THROW(spend(), SaveError);
 
     saboteur.execute("DROP TRIGGER full; UPDATE prefs SET value = '7' WHERE key = 'money'");
-    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, HasSubstr("digest"))));
+    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, HasSubstr("changed by another program"))));
 }
 
 } // namespace
