@@ -122,6 +122,21 @@ TEST_F(SqliteSaveTest, RefusesFlippedBits) {
     }
 }
 
+// As the game has written it since saves have had a digest: were the digest worked out otherwise, every player's save
+// would be refused.
+TEST_F(SqliteSaveTest, OpensASaveWhoseDigestThisVersionWrote) {
+    Database(file).execute((table + "INSERT INTO prefs VALUES('money', '5000'), ('totalhrs', '60'), ('level', -3), "
+                                    "('tutorialDone', 1), ('note', ''), ('sysString', '2025-01-01 00:00:00'), "
+                                    "('saveDigest', 8292183819603152688)")
+                               .c_str());
+    EXPECT_EQ(SqliteSave(file).load(), (SavedValues{{"money", "5000"},
+                                                    {"totalhrs", "60"},
+                                                    {"level", -3},
+                                                    {"tutorialDone", 1},
+                                                    {"note", ""},
+                                                    {"sysString", "2025-01-01 00:00:00"}}));
+}
+
 TEST_F(SqliteSaveTest, GivesTheSaveOfAnEarlierVersionADigestAtItsFirstCommit) {
     Database(file).execute((table + "INSERT INTO prefs VALUES('money', '5000')").c_str());
     {
