@@ -205,10 +205,11 @@ TEST_F(SqliteSaveTest, RefusesASecondCopyButNotAReader) {
         SqliteSave first(file);
         first.commit({false, {{"level", 3}}});
         fs::create_hard_link(file, twin);
+        // A reader that has come and gone has closed a descriptor of the file, which does not lift the lock.
+        EXPECT_TRUE(Database(file).hasRows("SELECT 1 FROM prefs WHERE value = 3"));
         for (const fs::path& other : {alias, twin}) {
             EXPECT_THAT([&] { SqliteSave second(other); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
         }
-        EXPECT_TRUE(Database(file).hasRows("SELECT 1 FROM prefs WHERE value = 3"));
     }
     EXPECT_NO_THROW(SqliteSave{alias});
     EXPECT_EQ(filesIn(file.parent_path()), (std::set{alias, file, twin})) << "nothing is left beside the save";
