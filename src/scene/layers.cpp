@@ -40,11 +40,14 @@ void Layers::fit() {
     margins_.setActive(shown.x / zoom > greatestWidth);
     background.setSize(phoneShape * std::max((size.x + bleed) / phoneShape.x, (size.y + bleed) / phoneShape.y));
 
-    const float covered = banner_ && banner_->active() ? bannerHeight : 0;
-    const Vec2 free = size - Vec2{0, covered};
-    const Vec2 middle{0, covered / 2};
-    for (Node* layer : {&main, &popups, &notices}) layer->setSize(free).at(middle);
+    const float below = banner_ && banner_->active() ? bannerHeight : 0;
+    const float above = warning_ && warning_->active() ? warningHeight : 0;
+    const Vec2 free = size - Vec2{0, below + above};
+    const Vec2 middle{0, (below - above) / 2};
+    for (Node* layer : {&main, &popups}) layer->setSize(free).at(middle);
     panels.setSize({std::min(free.x, greatestPanel.x), std::min(free.y, greatestPanel.y)}).at(middle);
+    for (Node* layer : {&services, &interruptions}) layer->fillHeight(above, 0);
+    notices.setSize(size - Vec2{0, below}).at({0, below / 2});
 }
 
 } // namespace scene

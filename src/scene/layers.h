@@ -4,15 +4,19 @@
 
 namespace scene {
 
-/// The main panel and the layers in it, from the back to the front. They follow the screen's size and the banner.
+/// The main panel and the layers in it, from the back to the front. They follow the screen's size, the banner at the
+/// bottom and the warning at the top.
 class Layers {
 public:
     static constexpr float bannerHeight = 110;
+    static constexpr float warningHeight = 92;
 
     explicit Layers(Node& root);
 
     /// Makes the others leave room for it while it is shown.
     void makeRoomFor(const Node& banner) { banner_ = &banner; }
+    /// Makes all but the notices, which hold it, leave room above them while it is shown.
+    void makeRoomAbove(const Node& warning) { warning_ = &warning; }
 
 private:
     void fit();
@@ -21,6 +25,7 @@ private:
     Node& zoom_;
     Node& mainPanel_;
     const Node* banner_ = nullptr;
+    const Node* warning_ = nullptr;
 
 public:
     Node& background; ///< Covers the panel, in the shape of a phone.

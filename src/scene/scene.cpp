@@ -35,7 +35,7 @@ private:
 Scene::Scene(engine::Stage& stage, const engine::Prefs& prefs, engine::Device& device, engine::Audio& audio,
              bool testMode)
     : leaves_(stage.gallery(), prefs), layers_(stage.root()), sharing_(layers_.services.add().fill(), device),
-      ads_(layers_), saveWarning_(layers_.notices), links_(layers_.notices, device) {
+      ads_(layers_), saveWarning_(layers_), links_(layers_.notices, device) {
     stage.setTypesetter(withCurrencySign);
     definePictures(stage.gallery());
     addEffectTemplates(stage.root().add(), leaves_);

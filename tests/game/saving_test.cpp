@@ -2,6 +2,9 @@
 #include "game/game_test.h"
 #include "support/scratch_folder.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -138,6 +141,46 @@ TEST(SaveFile, ThatIsDeletedOrReplacedWhileTheGameRunsCannotBeSavedTo) {
         EXPECT_THAT([&] { game.quit(); }, ThrowsMessage<std::runtime_error>(HasSubstr("could not be saved")));
     }
 }
+
+/// How far down the screen a node's box begins and ends, in pixels.
+float topOf(const engine::Node& node) {
+    return playtest::pixelOf(node, {0, node.size().y / 2}).y;
+}
+float bottomOf(const engine::Node& node) {
+    return playtest::pixelOf(node, {0, -node.size().y / 2}).y;
+}
+
+class SaveWarningOnScreen : public testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SaveWarningOnScreen, LeavesTheTopOfTheMainScreenAndOfAPanelInSight) {
+    const ScratchFolder folder;
+    PlayedGame game({.save = folder / "save.db", .screen = GetParam()});
+    game.start({{"purchasednoads", 0}});
+    game.wait(0.6);
+    game.press("adClose");
+    std::filesystem::remove(folder / "save.db");
+    game.tap();
+    game.wait(0.1);
+    ASSERT_TRUE(game.shown("saveWarning"));
+    ASSERT_TRUE(game.shown("adBanner"));
+
+    // All of them lie within the warning's width.
+    const float warningEnds = bottomOf(game.object("saveWarning"));
+    EXPECT_LT(warningEnds, topOf(*game.object("gameLevelLabel").parent())) << "the star";
+    EXPECT_LT(warningEnds, topOf(*game.object("levelIndicator").parent())) << "the level bar";
+    EXPECT_LT(warningEnds, topOf(game.object("gameScoreLabel"))) << "the cash";
+
+    game.press("TeritoryClick");
+    game.wait(0.5);
+    const std::vector<engine::Button*> buttons = game.app().stage().buttons();
+    const engine::Node& sheet = *(*std::ranges::find(buttons, "TeritoryClose", &engine::Button::handler))->parent();
+    EXPECT_LT(warningEnds, topOf(sheet)) << "the panel";
+    EXPECT_THROW(game.quit(), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SaveWarningOnScreen,
+                         testing::Values(engine::Vec2{540, 960}, engine::Vec2{768, 1024}, engine::Vec2{1280, 720}),
+                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
 
 struct FillingDisk : platform::SqliteSave {
     bool full = false;

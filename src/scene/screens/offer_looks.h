@@ -28,7 +28,7 @@ inline constexpr std::array<OfferLook, game::storeOffers.size()> storeOfferLooks
     {"icons/auto_forever", "Lifetime Auto Clicker", "Clicks for you while you play",
      "The auto clicker is yours for life. Its switch is on the main screen."},
     {"icons/wardrobe", "Unlock All Looks", "All 40 looks, yours for good", "Every look is yours to wear."},
-    {"icons/no_ads", "Remove Ads", "Just the ads: every other offer turns them off too",
+    {"icons/no_ads", "Remove Ads", "Stops the pop-up ads, and takes the banner away at once",
      "No more banners, no more interruptions."},
 }};
 

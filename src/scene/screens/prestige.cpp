@@ -31,7 +31,7 @@ void addPrestigePopup(Node& layer) {
     addFact(facts, -halfOffset, "Cash to reach", "icons/cash_3").named("targetpresstigeLabel");
     addFact(facts, halfOffset, "Bongs you get", "icons/bong").named("bongsYouget");
     dialog.text("Reach the target, then restart your business for bongs, which buy lasting perks. "
-                "Cheat Death grants them without the restart, and turns the ads off too.",
+                "Cheat Death grants them without the restart, and stops the pop-up ads too.",
                 3, theme::note);
 
     Node& choices = dialog.row(theme::touch);

@@ -70,7 +70,7 @@ void addDrawnCard(Node& window) {
 
 void addWildcardShop(Node& window) {
     Dialog shop(window.add().named("fbiScene3").hide(), "Wildcards", theme::purple);
-    shop.text("Wildcards pay a penalty in place of your cash. A pack comes at once, and turns the ads off too.", 2,
+    shop.text("Wildcards pay a penalty in place of your cash. A pack comes at once, and stops the pop-up ads too.", 2,
               theme::note);
     for (const int count : game::wildcardPacks) {
         Node& row = shop.row(140).add<Box>(theme::inset).fill();

@@ -55,7 +55,7 @@ void addWatchAdRow(Node& content, const engine::Prefs& prefs) {
 void addStorePage(const Sheet& window, const engine::Prefs& prefs) {
     constexpr float noteHeight = 44;
     Node& page = window.well().add().fill().named("storeScroll");
-    text(page, "Every offer comes at once, and turns the ads off too", theme::hint, 660)
+    text(page, "Every offer comes at once, and stops the pop-up ads too", theme::hint, 660)
         .at(anchor::bottom, {0, noteHeight / 2 + 2});
     engine::ScrollList& list = Sheet::addList(page);
     Sheet::leaveRoomUnder(list, noteHeight);

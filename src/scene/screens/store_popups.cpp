@@ -53,7 +53,7 @@ void addStorePopups(Node& layer) {
     addNotice(layer, {.name = "storeNofificationIconPopup",
                       .title = "New Offers!",
                       .picture = "icons/cash_4",
-                      .words = "You have moved up in the world, and so have the store's cash boosts.",
+                      .words = "Your cash reached a new bracket. The store's cash boosts grow with the cash you have.",
                       .choice = {"storeNofificationIconPopupClose", "Show me"},
                       .ribbon = theme::yellow});
     addThankYous(layer);

@@ -131,9 +131,9 @@ void addUpgradeRows(Node& content, const Panel& panel, std::span<const game::Upg
 Label& addOffer(Node& place, const char* handler, const char* icon, std::string_view words) {
     place.fill().add<Box>(theme::framed(theme::purple.bottom, theme::purple.lip)).fill();
     picture(place, icon, 84).at(anchor::left, {58, 0});
-    // Every offer turns the ads off as well.
+    // Every offer stops the pop-up ads as well. None of these takes the banner away before the next launch.
     Label& label = text(place, words, theme::outlined(30).aligned(TextStyle::Align::Left), 0, 2);
-    label.between({}, "\nand no more ads").fillWidth(112, ListRow::buttonSize.x + theme::gap);
+    label.between({}, "\nand no more pop-up ads").fillWidth(112, ListRow::buttonSize.x + theme::gap);
     button(place, handler, "Take it", theme::yellow, ListRow::buttonSize)
         .at(anchor::right, {-ListRow::buttonSize.x / 2, 0});
     return label;
