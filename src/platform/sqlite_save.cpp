@@ -111,8 +111,10 @@ engine::SavedValues SqliteSave::readTable() {
     }
     // A save of an earlier version has none until its first commit, and that version does not bring it up to date.
     if (hasDigest && kept != engine::SavedValue(digest.sum())) {
+        // In short on the warning of a game that plays on.
         throw refused("it has been changed by another program or by an earlier version of the game, or it is damaged",
-                      "It has been left as it was, so an earlier version that wrote it still opens it.");
+                      "It has been left as it was, so an earlier version that wrote it still opens it.",
+                      "it has been changed or damaged");
     }
     digest_ = std::move(digest);
     return values;
@@ -178,15 +180,16 @@ engine::SaveError SqliteSave::notWritten(std::string_view cause) const {
 }
 
 engine::SaveError SqliteSave::damaged(std::string_view reason) const {
-    return refused(reason, "It has been left as it was.");
+    return refused(reason, "It has been left as it was.", reason);
 }
 
-engine::SaveError SqliteSave::refused(std::string_view reason, std::string_view leftAsItWas) const {
+engine::SaveError SqliteSave::refused(std::string_view reason, std::string_view leftAsItWas,
+                                      std::string_view cause) const {
     return engine::SaveError(
         fmt::format("The save {0} cannot be used: {1}. {2} "
                     "To start afresh, move it away or delete it, with any {3}-wal and {3}-shm beside it.",
                     file_.string(), reason, leftAsItWas, file_.filename().string()),
-        std::string(reason));
+        std::string(cause));
 }
 
 } // namespace platform

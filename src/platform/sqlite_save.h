@@ -42,7 +42,7 @@ private:
     void put(std::string_view key, const engine::SavedValue& value);
     engine::SaveError notWritten(std::string_view cause) const;
     /// Says what is wrong with the save, that it was left as it was and what that means, and how to start afresh.
-    engine::SaveError refused(std::string_view reason, std::string_view leftAsItWas) const;
+    engine::SaveError refused(std::string_view reason, std::string_view leftAsItWas, std::string_view cause) const;
 
     std::filesystem::path file_;
     /// Closed after the database: closing any other descriptor of the file would drop the locks that SQLite holds.

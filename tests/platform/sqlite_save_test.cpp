@@ -284,7 +284,7 @@ TEST_F(SqliteSaveTest, AFailedCommitThatFindsTheSaveChangedSaysSo) {
     EXPECT_THROW(spend(), SaveError);
 
     saboteur.execute("DROP TRIGGER full; UPDATE prefs SET value = '7' WHERE key = 'money'");
-    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, HasSubstr("changed by another program"))));
+    EXPECT_THAT(spend, Throws<SaveError>(Property(&SaveError::cause, "it has been changed or damaged")));
 }
 
 } // namespace
