@@ -64,6 +64,9 @@ void Preparer::run(const std::stop_token& stop) {
             made_.push_back({std::move(wish), std::move(*pixels)});
         }
     }
+    // SDL keeps the reason for a failure in memory of the thread's own, which it gives back by itself only on the
+    // threads that it starts.
+    SDL_TLSCleanup();
 }
 
 std::vector<Preparer::Made> Preparer::take(std::size_t bytes) {
