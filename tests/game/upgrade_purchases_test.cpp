@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <array>
 
 namespace {
 
@@ -61,22 +61,61 @@ TEST_F(UpgradePurchasesTest, ANewPlayerBuysACityADealerAndAGrowPlaceAndCollectsT
     EXPECT_EQ(string("earnedvalue"), "0");
 }
 
-// No single figure of the tables can be checked against itself, but together they follow rules that a slip of one
-// figure breaks: down each list, every row costs and pays more than the row above it of its kind.
-TEST_F(UpgradePurchasesTest, ANewGamesRowsClimbSteadilyDownEachList) {
+// The cities' first prices, and the steps by which each purchase raises their benefits, which are also the benefits
+// that they start with.
+TEST_F(UpgradePurchasesTest, ANewGamesCitiesStartAtTheirPricesAndSteps) {
+    struct City {
+        const char *handler, *price, *step;
+    };
+    // clang-format off
+    const std::array<City, 29> cities{{
+        {"MoscowRussiaClick",        "80",                       "1"},
+        {"SanJoseCostaRicaClick",    "400",                      "2"},
+        {"LondonUnitedKingdomClick", "1600",                     "3"},
+        {"HavanaCubaClick",          "8000",                     "16"},
+        {"AthensGreeceClick",        "39000",                    "50"},
+        {"TokyoJapanClick",          "156000",                   "200"},
+        {"SanFranciscoUSAClick",     "650000",                   "833"},
+        {"VancouverCanadaClick",     "1620000",                  "3050"},
+        {"KingstonJamaicaClick",     "3250000",                  "10550"},
+        {"DublinIrelandClick",       "5200000",                  "27770"},
+        {"BronxNewYorkClick",        "48750000",                 "72220"},
+        {"NewDelhiIndiaClick",       "520000000",                "2250000"},
+        {"BerlinGermanyClick",       "7800000000",               "9720000"},
+        {"BaliIndonesiaClick",       "650000000000",             "277770000"},
+        {"ChristianiaDenmarkClick",  "22000000000000",           "13330000000"},
+        {"TarijaBoliviaClick",       "96500000000000",           "55550000000"},
+        {"HelsinkiFinlandClick",     "1200000000000000",         "122220000000"},
+        {"DhakaBangladeshClick",     "26000000000000000",        "13050000000000"},
+        {"RomeItalyClick",           "190000000000000000",       "94400000000000"},
+        {"TijuanaMexicoClick",       "590000000000000000",       "237000000000000"},
+        {"KathmanduNepalClick",      "3480000000000000000",      "12800000000000000"},
+        {"KarachiPakistanClick",     "9990000000000000000",      "21600000000000000"},
+        {"GranadaSpainClick",        "70000000000000000000",     "29200000000000000"},
+        {"PhuketThailandClick",      "1550000000000000000000",   "70700000000000000"},
+        {"CairoEgyptClick",          "4200000000000000000000",   "184000000000000000"},
+        {"CavitePhillipinesClick",   "12000000000000000000000",  "861000000000000000"},
+        {"CaracasVenezuelaClick",    "144000000000000000000000", "1100000000000000000"},
+        {"TunisTunisiaClick",        "220000000000000000000000", "3100000000000000000"},
+        {"MogadishuSomaliaClick",    "330000000000000000000000", "9160000000000000000"},
+    }};
+    // clang-format on
     start();
-    const std::vector<long double> cityPrices = amounts("territoriesPrice");
-    const std::vector<long double> citySteps = amounts("territoriesBenifit");
-    for (int row = 1; row <= 28; ++row) {
-        EXPECT_GT(cityPrices[row], cityPrices[row - 1]) << "city " << row;
-        EXPECT_GT(citySteps[row], citySteps[row - 1]) << "city " << row;
+    for (int row = 0; const auto& [handler, price, step] : cities) {
+        SCOPED_TRACE(handler);
+        const auto key = [row](const char* family) { return fmt::format("{}{}", family, row); };
+        EXPECT_EQ(string(key("territoriesPrice")), price);
+        EXPECT_EQ(string(key("territoriesPriceBong")), price);
+        EXPECT_EQ(string(key("territoriesBenifit")), step);
+        EXPECT_EQ(string(key("doubleterritoriesBenifit")), step);
+        ++row;
     }
-    // On a scale of powers, no city's price lies more than three times off the line between its neighbours'.
-    for (int row = 1; row < 28; ++row) {
-        const long double line = std::sqrt(cityPrices[row - 1] * cityPrices[row + 1]);
-        EXPECT_THAT(cityPrices[row] / line, testing::AllOf(testing::Ge(1.L / 3), testing::Le(3.L))) << "city " << row;
-    }
+}
 
+// No single figure of the grow places' table can be checked against itself, but together they follow rules that a
+// slip of one figure breaks.
+TEST_F(UpgradePurchasesTest, ANewGamesGrowPlacesClimbSteadilyDownTheList) {
+    start();
     // Grow places alternate between the farm's speed and its capacity.
     const std::vector<long double> growPrices = amounts("operationsPrice");
     const std::vector<long double> firstBenefits = amounts("operationsBenifit");

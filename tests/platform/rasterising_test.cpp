@@ -1,8 +1,10 @@
 #include "engine/box.h"
 #include "engine/sprite.h"
 #include "engine/tween.h"
+#include "platform/drawing/preparer.h"
 #include "platform/drawing/sdl_canvas.h"
 #include "platform/folders.h"
+#include "support/process.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,15 @@ TEST_F(RasterisingTest, WhatPopsInIsRasterisedOnceAtTheSizeItComesToRest) {
     panel.show();
     frames(30);
     EXPECT_EQ(canvas.rasterising().made - before, 2);
+}
+
+// As when the system's fonts are moved or replaced while the game runs. What was wished is rasterised when shown.
+TEST(PreparingTest, FontsThatCannotBeOpenedLeaveNothingPreparedAndTheCanvasNotWaiting) {
+    const std::filesystem::path gone = "no such folder";
+    platform::Preparer preparer(platform::assetsFolder(), {gone / "bold.ttf", gone / "black.ttf", gone / "glyphs.ttf"});
+    preparer.wish({platform::PictureRaster{engine::Picture::Kind::Drawing, "icons/music_on", {64, 64}}});
+    preparer.close();
+    EXPECT_TRUE(eventually([&] { return preparer.finished(); }));
 }
 
 } // namespace

@@ -47,8 +47,12 @@ protected:
 // Each panel one tap from the main screen, with what the rules write into it as it opens, and the magic ball's waves.
 // The grow places are left out: the length of their scroll bar is decided as they open.
 TEST_F(RasterisedAhead, APanelOpenedOnceAllIsPreparedRasterisesNothingNew) {
-    // The preparing has no time to keep to, so the test waits for as long as it takes.
-    while (!prepared()) game.wait(0.1);
+    // The preparing has no time to keep to, but a few seconds' worth of frames are enough: a minute's worth means it
+    // is stuck.
+    for (int waits = 0; !prepared(); ++waits) {
+        ASSERT_LT(waits, 600) << "the preparing never finished";
+        game.wait(0.1);
+    }
     for (const auto& [open, close] : {
              std::pair{"FarmClick", "FarmClose"},
              {"CustomizeClick", "CustomizeClose"},

@@ -38,8 +38,12 @@ void Preparer::close() {
 void Preparer::run(const std::stop_token& stop) {
     // The thread that draws comes first. Where the system allows no lower priority, this changes nothing.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-    // Made here, since opening the fonts takes a while.
-    Rasteriser rasteriser(assets_, fonts_);
+    // Made here, since opening the fonts takes a while. If they cannot be opened, every wish is passed over.
+    std::optional<Rasteriser> rasteriser;
+    try {
+        rasteriser.emplace(assets_, fonts_);
+    } catch (const std::exception& /*failure*/) {
+    }
     std::unique_lock lock(mutex_);
     const auto canGoOn = [this] { return madeBytes_ < greatestLead && (!waiting_.empty() || closed_); };
     while (changed_.wait(lock, stop, canGoOn) && !waiting_.empty()) {
@@ -50,7 +54,7 @@ void Preparer::run(const std::stop_token& stop) {
         lock.unlock();
         std::optional<StampPixels> pixels;
         try {
-            pixels.emplace(std::visit(rasteriser, wish));
+            if (rasteriser) pixels.emplace(std::visit(*rasteriser, wish));
         } catch (const std::exception& /*failure*/) {
         }
         lock.lock();
@@ -60,6 +64,9 @@ void Preparer::run(const std::stop_token& stop) {
             made_.push_back({std::move(wish), std::move(*pixels)});
         }
     }
+    // SDL keeps the reason for a failure in memory of the thread's own, which it gives back by itself only on the
+    // threads that it starts.
+    SDL_TLSCleanup();
 }
 
 std::vector<Preparer::Made> Preparer::take(std::size_t bytes) {
