@@ -11,19 +11,23 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// Rights do not stop root, so root plays as nobody.
+/// Rights do not stop root, so root plays as another user in a namespace of users of its own, in which root's files
+/// are that user's.
 class ReadOnlySave : public testing::Test {
 protected:
-    ReadOnlySave() {
-        fs::permissions(folder / "", fs::perms::owner_all | fs::perms::others_exec);
-        fs::create_directory(saves);
-        fs::permissions(saves, fs::perms::all);
+    ReadOnlySave() { fs::create_directory(saves); }
+
+    void SetUp() override {
+        if (geteuid() != 0) return;
+        asAnotherUser = {"unshare", "--user", "--map-user=1000", "--map-group=1000"};
+        Process::Command probe = asAnotherUser;
+        probe.emplace_back("true");
+        if (Process(probe).wait() != 0) GTEST_SKIP() << "no namespace of users";
     }
 
-    /// Gives what the game answered, and fails on an error other than a commit's.
+    /// Gives what the game answered.
     std::string play(const std::string& name, const std::string& script) const {
-        Process::Command command;
-        if (geteuid() == 0) command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        Process::Command command = asAnotherUser;
         command.insert(command.end(), {"env", "-i", PLAYTEST_PROGRAM, "--save", save, folder.write(name, script)});
         Process playtest(command);
         playtest.wait();
@@ -36,6 +40,7 @@ protected:
         return files;
     }
 
+    Process::Command asAnotherUser;
     ScratchFolder folder;
     fs::path saves = folder / "saves";
     fs::path save = saves / "save.db";
