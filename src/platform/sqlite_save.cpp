@@ -36,11 +36,12 @@ bool isStrayByte(const fs::path& file) {
 SqliteSave::SqliteSave() : file_(":memory:"), database_(file_) {}
 
 // The path is made absolute so that SQLite reads no special meaning into a name such as ":memory:". A save that cannot
-// be written, with no log beside it, is read as it lies: SQLite would make the log and its index with the save's
-// rights, and an index that cannot be written would keep the save from being written after it is made writable again.
+// be written, and that holds all that was written to it, is read as it lies: SQLite would make the log and its index
+// with the save's rights, and an index that cannot be written would keep the save from being written after it is made
+// writable again.
 SqliteSave::SqliteSave(const fs::path& file) try
     : file_(fs::absolute(file)), lock_(claim(file_)), logFiles_(std::in_place, file_),
-      database_(file_, !lock_->writable() && !logFiles_->logWasThere()) {
+      database_(file_, !lock_->writable() && logFiles_->fileWasWhole()) {
     // Closing folds the log into the file. A killed game's is left as it is until the first commit. One that reading
     // makes is empty, and closing takes it away again.
     database_.setCheckpointOnClose(!logFiles_->logWasThere());

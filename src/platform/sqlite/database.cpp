@@ -44,10 +44,10 @@ std::string describeError(sqlite3* connection) {
 }
 
 /// The path in full as an address that SQLite reads options from, with every character escaped that it could take for
-/// a part of the address.
+/// a part of the address. The address names no host, so a path that begins with two slashes is not taken for one.
 std::string addressAsItLies(const std::filesystem::path& file) {
     constexpr std::string_view plain = "/-._~";
-    std::string address = "file:";
+    std::string address = "file://";
     for (const char each : file.native()) {
         const auto byte = static_cast<unsigned char>(each);
         if (std::isalnum(byte) != 0 || plain.find(each) != std::string_view::npos) {

@@ -33,7 +33,7 @@ fs::path besideTarget(const fs::path& file, std::string_view suffix) {
 
 LogFiles::LogFiles(const fs::path& database)
     : log_(besideTarget(database, "-wal")), index_(besideTarget(database, "-shm")), logWasThere_(isThere(log_)),
-      indexWasThere_(isThere(index_)) {}
+      indexWasThere_(isThere(index_)), journalWasThere_(isThere(besideTarget(database, "-journal"))) {}
 
 LogFiles::~LogFiles() {
     if (logWasThere_ || indexWasThere_ || sizeOf(log_) != 0 || sizeOf(index_) >= indexStep) return;
