@@ -105,12 +105,10 @@ std::optional<engine::SavedValue> Statement::value(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file, bool readAsItLies) : handle_(nullptr, sqlite3_close) {
+    const std::string address = readAsItLies ? addressAsItLies(file) : file.string();
+    const int mode = readAsItLies ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* handle = nullptr;
-    const int result = readAsItLies
-                           ? sqlite3_open_v2(addressAsItLies(file).c_str(), &handle,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
-                           : sqlite3_open_v2(file.c_str(), &handle,
-                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(address.c_str(), &handle, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     check(result);
     check(sqlite3_busy_timeout(handle, busyMilliseconds));
